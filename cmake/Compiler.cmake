@@ -1,0 +1,28 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE} base_dir=${PROJECT_SOURCE_DIR} hash_dir=false)
+endif()
+
+# Designated initialisers leave out the fields that keep their defaults, on purpose.
+add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual
+                    -Wfloat-conversion -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    # GCC 12 reports overlapping copies in plain std::string concatenation (GCC bug 105329).
+    add_compile_options(-Wno-restrict)
+endif()
+if(KESTROW_WARNINGS_AS_ERRORS)
+    add_compile_options(-Werror)
+endif()
+
+# Linked by everything but the tools that only run inside the build.
+add_library(kestrow_checks INTERFACE)
+if(KESTROW_SANITIZE)
+    set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+    target_compile_options(kestrow_checks INTERFACE ${sanitizers} -fno-omit-frame-pointer)
+    target_compile_definitions(kestrow_checks INTERFACE _GLIBCXX_ASSERTIONS)
+    target_link_options(kestrow_checks INTERFACE ${sanitizers})
+endif()
