@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace kestrow {
+
+enum class FileAccess { Ordinary, OwnerOnly };
+
+/// False also when the path can't be examined.
+[[nodiscard]] bool fileExists(const std::filesystem::path& path);
+
+/// The whole file, or nothing when it is missing or unreadable.
+[[nodiscard]] std::optional<std::string> readFile(const std::filesystem::path& path);
+
+/// Replaces a file atomically, making its folder if need be: whatever fails, and whenever the
+/// program is killed, the file holds all of its old content or all of the new.
+[[nodiscard]] std::error_code replaceFile(const std::filesystem::path& path,
+                                          std::string_view content,
+                                          FileAccess access = FileAccess::Ordinary);
+
+/// The folder "data" beside the running executable.
+[[nodiscard]] std::filesystem::path findDataFolder();
+
+/// The folder of that name among the user's application data.
+[[nodiscard]] std::filesystem::path findSaveArea(std::string_view name);
+
+}  // namespace kestrow
