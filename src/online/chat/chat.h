@@ -1,0 +1,75 @@
+#pragma once
+
+// The user has one chat with each online opponent, shared by all matches between the two.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/font.h"
+
+namespace kestrow {
+
+/// Where an emoji stands in a message's lines.
+struct PlacedEmoji {
+    int index = 0;  ///< In the catalogue.
+    double x = 0;   ///< Its right end, in pixels of the font.
+    int line = 0;
+};
+
+struct ChatMessage {
+    ChatMessage(std::string senderID, double stamp, std::string text, bool isConfirmed);
+
+    /// Breaks the content into lines of that width, in pixels of the font.
+    void CalculateText(const Font& font, double width);
+
+    std::string sender;
+    /// Milliseconds by the server's clock; the client's estimate of it until confirmed.
+    double timestamp;
+    std::string content;
+    bool confirmed;    ///< The server has it.
+    double localTime;  ///< When this record was made, by `currentLocalTimeStamp`.
+    std::vector<std::string> formattedContent;  ///< The lines, with four spaces for each emoji.
+    std::vector<PlacedEmoji> formattedEmoji;
+};
+
+/// A chat and the panel's clumps hold the same messages.
+using SharedMessage = std::shared_ptr<ChatMessage>;
+
+struct Chat {
+    Chat(std::string otherUserID, bool hasReachedEnd, double readUpTo);
+
+    /// The message at `MessageFindIndex`, if it has exactly that stamp; else null.
+    [[nodiscard]] SharedMessage MessageFind(double timestamp) const;
+    /// The newest message that is stamped at most a millisecond later.
+    [[nodiscard]] std::optional<std::size_t> MessageFindIndex(double timestamp) const;
+    /// Puts the message just after the one that `MessageFindIndex` gives, or else first.
+    void MessageInsert(SharedMessage message);
+
+    /// How many of the newest messages are unread, up to `most`.
+    [[nodiscard]] int countUnread(int most) const;
+    /// A typing notice holds for a few seconds.
+    [[nodiscard]] bool otherUserTyping() const;
+
+    std::vector<SharedMessage> messages;  ///< Oldest first.
+    std::string otherUser;
+    bool reachedEnd;                            ///< No history needs fetching.
+    double readTimeStamp;                       ///< Messages stamped later are unread.
+    std::optional<double> otherUserTypingTime;  ///< By `currentLocalTimeStamp`.
+};
+
+/// By the other user's id.
+inline std::map<std::string, Chat> chats;
+
+/// Null when there is none.
+[[nodiscard]] Chat* findChat(const std::string& chatID);
+
+/// Stores a message, starting the chat if need be, and keeps the chat panel in step.
+void scr_chat_add_message(const std::string& chatID, SharedMessage message);
+
+/// Forgets a chat. A panel that shows it folds shut.
+void scr_remove_chat(const std::string& chatID);
+
+}  // namespace kestrow

@@ -1,0 +1,60 @@
+#pragma once
+
+// What the server's replies need from the screens that wait for them. A screen derives publicly
+// from its interface, and a reply finds it with `instance_find`.
+
+#include <string>
+
+#include "ui/menu.h"
+
+namespace kestrow {
+
+/// A screen or popup that a reply answers.
+class Form {
+public:
+    virtual ~Form() = default;
+
+    /// A reply's popup goes just above this menu.
+    [[nodiscard]] virtual Handle<oMenuControl> formMenu() const = 0;
+    /// The form has done its job. The sign-in and sign-up forms destroy themselves at once; all
+    /// others start to fade out.
+    virtual void closeForm() = 0;
+};
+
+class PasswordForm : public Form {
+public:
+    /// What its password box holds now.
+    [[nodiscard]] virtual std::string password() const = 0;
+};
+
+class SignInScreenForm : public PasswordForm {};
+class SignInPopupForm : public PasswordForm {};
+class SignUpForm : public PasswordForm {};
+class DeleteAccountForm : public PasswordForm {};
+class ResetPasswordForm : public Form {};
+class AccountForm : public Form {};
+/// Before it is closed, the reply makes its menu inactive and the lowest of the input stack.
+class NewGameForm : public Form {};
+
+/// Its `password` is the current one.
+class ChangePasswordForm : public PasswordForm {
+public:
+    [[nodiscard]] virtual std::string newPassword() const = 0;
+};
+
+/// The main menu, to a server that has refused the stored session token.
+class SignInOffer {
+public:
+    virtual ~SignInOffer() = default;
+
+    /// Opens the sign-in popup, if the main menu's own menu is active.
+    virtual void offerSignIn() = 0;
+};
+
+/// The sign-in screen, or else the sign-in popup; null when neither is open.
+[[nodiscard]] inline PasswordForm* findSignInForm() {
+    if (auto* screen = instance_find<SignInScreenForm>()) return screen;
+    return instance_find<SignInPopupForm>();
+}
+
+}  // namespace kestrow

@@ -1,0 +1,67 @@
+#pragma once
+
+// Everything that the client sends once a connection is open. Nothing is queued: what is sent while
+// the connection is down is lost.
+
+#include <string>
+#include <string_view>
+
+#include "foundation/buffer.h"
+#include "foundation/grid.h"
+#include "foundation/piece_style.h"
+#include "online/protocol.h"
+
+namespace kestrow {
+
+struct ChatMessage;
+
+/// A package that holds its type, for the caller to add the fields to.
+[[nodiscard]] BufferWriter package_create(MessageType type);
+/// False when nothing went out: the connection is down, or the package is too long for a frame.
+bool package_send(const BufferWriter& package);
+
+void scr_network_ping();
+
+// The account. Each first stage is answered with a salt, and the reply sends the second stage with
+// the password of the form that is open (see "online/forms.h").
+
+/// While not connected, shows "failed_connection" above the sign-in form instead.
+void scr_network_send_begin_login(std::string_view nameOrEmail);
+/// Adds the current language.
+void scr_network_send_begin_signup(std::string_view name, std::string_view email);
+void scr_network_send_begin_update_password();
+void scr_network_send_account_delete();
+
+void scr_network_send_login_proof(const Digest& proof);
+void scr_network_send_signup_proof(const Digest& proof);
+void scr_network_send_update_password_proofs(const Digest& current, const Digest& next);
+void scr_network_send_account_delete_proof(const Digest& proof);
+
+void scr_network_send_logout();
+void scr_network_send_reset_password(std::string_view email);
+void scr_network_send_update_piece_type(PieceStyle style);
+/// Sends the current language.
+void scr_network_send_update_language();
+void scr_network_send_push_id();
+
+// Matches.
+
+/// `boardSize` is 11, 15, or -1 for an unbounded board.
+void scr_network_send_game_create(std::string_view opponentName, int boardSize);
+void scr_network_send_game_board_data(const std::string& matchID);
+void scr_network_send_accept_game(const std::string& matchID);
+void scr_network_send_game_piece_place(const std::string& matchID, Cell cell);
+void scr_network_send_game_restart(const std::string& matchID);
+void scr_network_send_game_remove(const std::string& matchID);
+
+// Chats, whose id is that of the other user.
+
+/// False when it did not go out.
+bool scr_network_send_chat_message(const std::string& chatID, const ChatMessage& message);
+void scr_network_send_chat_typing(const std::string& chatID, bool typing);
+/// Tells how far the chat has been read, if there is such a chat.
+void scr_network_send_chat_read(const std::string& chatID);
+/// Asks for the chat's newest messages.
+void scr_network_send_chat_messages_request(const std::string& chatID);
+
+}  // namespace kestrow
