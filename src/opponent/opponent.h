@@ -3,10 +3,13 @@
 // Ondrik, the computer opponent, who always plays `Slot::Ring`. A move is chosen by the quick
 // checks, else by the native solver where the device has one, else by the built-in search.
 
+#include <memory>
 #include <optional>
 
 #include "foundation/grid.h"
 #include "opponent/difficulty.h"
+#include "opponent/search.h"
+#include "opponent/solver.h"
 
 namespace kestrow {
 
@@ -17,6 +20,14 @@ struct Opponent {
     double aiTime = 0;
     /// How far the choice has come, from 0 to 1.
     double aiProgress = 0;
+
+    /// The built-in search, while one is under way.
+    std::optional<Search> search;
+    /// The native solver, until its result is taken.
+    std::unique_ptr<Solver> solver;
+    // The board cell at the top left of what the solver was given.
+    int aiXOffset = 0;
+    int aiYOffset = 0;
 };
 
 inline Opponent opponent;
