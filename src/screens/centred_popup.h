@@ -29,6 +29,9 @@ protected:
 
     explicit CentredPopup(const Shape& shape);
 
+    /// Moves an item that was made for a page into a row of the box, between the box's margins.
+    static void fitRow(oMenuObject& item, double y, double height);
+
     /// Keeps the items current, once a frame.
     virtual void refresh() = 0;
     /// An item was chosen. The close button, "close", has already started the fade.
