@@ -30,6 +30,8 @@ inline constexpr int winningLength = 5;
 /// Whether it is for someone at this device to move.
 [[nodiscard]] bool userMayMove(const Game& game);
 
+[[nodiscard]] bool computerToMove(const Game& game);
+
 /// Whether this device's user may start the next round.
 [[nodiscard]] bool scr_grid_is_play_again_decider(const Game& game);
 

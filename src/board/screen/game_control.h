@@ -28,6 +28,8 @@ public:
     void afterUpdate() override;
     void overlayDraw() override;
 
+    /// Shows the match on the board. Screens use `enable_grid`.
+    void open(const GamePtr& game);
     /// Puts the entrance at its start.
     void startEntrance(Entrance entrance);
     /// Closes the drop-down list and the remove confirmation.
@@ -63,7 +65,7 @@ private:
     void easeCounters(double seconds);
     void updateContinueBar(double seconds);
     void updateComputerTurn();
-    [[nodiscard]] bool computerToMove() const;
+    void playComputerMove();
     void resolveNames();
     void layOut();
     void playAgain();

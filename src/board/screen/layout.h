@@ -82,6 +82,8 @@ struct LayoutInput {
     std::array<double, 2> nameWidths{};  ///< At scale 1.
 };
 
+[[nodiscard]] GameGeometry arrange(Layout layout, const LayoutInput& input);
+
 [[nodiscard]] GameGeometry scr_game_control_set_layout_portrait(const LayoutInput& input);
 [[nodiscard]] GameGeometry scr_game_control_set_layout_tablet(const LayoutInput& input);
 [[nodiscard]] GameGeometry scr_game_control_set_layout_landscape(const LayoutInput& input);

@@ -24,6 +24,8 @@ public:
     [[nodiscard]] double ratio() const;
     [[nodiscard]] Point toWorld(Point screen) const;
     [[nodiscard]] Point toScreen(Point world) const;
+    /// Whether a point of the screen layer lies in the board's rectangle.
+    [[nodiscard]] bool covers(Point screen) const;
     [[nodiscard]] Size surfaceSize() const;
 
     // As if the shown area filled the whole screen layer.
@@ -57,12 +59,14 @@ private:
     void reset();
     void fitToField();
     void chooseDetailLevel() const;
+    void redrawIfMoved();
 
     Handle<oGridControl> board_;
+    Rect lastShown_;
     double savedWindowWidth;
     double savedWindowHeight;
-    int steps = 0;     ///< Frames since the last check.
-    double timer = 3;  ///< Seconds during which the whole board is still redrawn in every frame.
+    int steps = 0;  ///< Frames since the last check.
+    double timer;   ///< Seconds during which the whole board is still redrawn in every frame.
 };
 
 }  // namespace kestrow

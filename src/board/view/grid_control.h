@@ -7,6 +7,7 @@
 #include "board/game.h"
 #include "board/rules.h"
 #include "board/view/camera.h"
+#include "board/view/cell_painter.h"
 #include "board/view/cell_states.h"
 #include "engine/object.h"
 #include "platform/surface.h"
@@ -31,6 +32,8 @@ public:
     void open(GamePtr game);
     /// The player is leaving: ends a running reset, and writes unsaved moves.
     void leave();
+    /// Writes the games file. If that fails, the board counts as unsaved and tries again later.
+    void saveGames();
     /// Disables the board and lets go of its match.
     void close();
 
@@ -85,21 +88,24 @@ private:
     // grid_control.cpp
     void bind();
     [[nodiscard]] bool boundToGrid() const;
+    void takeSymbols();
     void scr_grid_update_size();
     void scr_grid_update_dynamic_size();
     void scr_update_dynamic_gridsize(const CellRect& wanted, std::optional<Cell> from = {});
     void scr_reset_grid(bool includingPieces);
     void easeView();
+    void fitFieldToView();
     void autosave();
-    void saveMoves();
 
     // grid_moves.cpp
     void afterOfflineMove();
     LineMask scr_place_piece(Cell cell, Slot slot);
     void showPiece(Cell cell, Slot slot);
     void moveFlashTo(Cell cell);
+    void unmark(Cell cell);
+    void flash(Cell cell);
     void scr_grid_apply_effects();
-    void showRoundState();
+    void showEndedRound(bool withLine);
     void scr_victory_animation_start(Cell cell, LineMask directions);
     void scr_victory_apply_effects(Cell cell, LineMask directions);
     void scr_reset_animation_start(Point from);
@@ -127,14 +133,15 @@ private:
     void startPan(Touch& touch);
     void pan(const Touch& touch);
     void pinch(int finger);
+    void zoomBetween(int finger, int partner);
     void glide();
     void zoomWithWheelAndView(const Rect& previousView);
-    [[nodiscard]] Point fromCamera(Point world) const;
+    [[nodiscard]] Point fromCamera(const Touch& touch) const;
 
     // grid_drawing.cpp
+    [[nodiscard]] CellPainter painter() const;
     void drawAllCells() const;
     void drawChangedCells();
-    void scr_draw_cell(Cell cell, bool mask, double clockSeconds) const;
 
     GamePtr game_;
     CellRect gridDefault;  ///< The window to which a reset returns.
@@ -152,6 +159,9 @@ private:
     bool lastMoveActive = false;
     double lastMoveTime = 0;
     Cell lastMove;
+
+    /// The last move's mark while animations are off, which no list moves on.
+    std::optional<Cell> stillMark_;
 
     // Sounds in quick succession rise in pitch.
     double placePitch = 0;

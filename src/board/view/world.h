@@ -31,6 +31,13 @@ inline constexpr double firstCellCentre = 150;
     return {static_cast<double>(cell.x), static_cast<double>(cell.y)};
 }
 
+/// The same for a rectangle of cells.
+[[nodiscard]] constexpr Rect asRect(const CellRect& cells) {
+    const Point first = asPoint({cells.x0, cells.y0});
+    const Point last = asPoint({cells.x1, cells.y1});
+    return {first.x, first.y, last.x, last.y};
+}
+
 /// The middle of a grid, in cells.
 [[nodiscard]] Point gridCentre(const Grid& grid);
 

@@ -1,0 +1,128 @@
+#include "board/rules.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace kestrow {
+namespace {
+
+/// Visits the pieces that continue the one at `cell` along `direction`, and then against it.
+template <class Visitor>
+void walkRun(const Grid& grid, Cell cell, Cell direction, Visitor visit) {
+    if (!grid.contains(cell) || grid[cell] == Slot::None) return;
+    for (const int sense : {1, -1}) {
+        const auto next = [&](Cell from) {
+            return Cell{from.x + sense * direction.x, from.y + sense * direction.y};
+        };
+        for (Cell at = next(cell); grid.contains(at) && grid[at] == grid[cell]; at = next(at)) {
+            visit(at);
+        }
+    }
+}
+
+void countTurn(Game& game) {
+    game.turnCount = countedUp(game.turnCount);
+    game.saveString.reset();  // A count at its limit no longer shows that the match has changed.
+}
+
+}  // namespace
+
+LineMask scr_check_victory(const Grid& grid, Cell cell) {
+    LineMask mask = 0;
+    for (std::size_t bit = 0; bit < lineDirections.size(); ++bit) {
+        int count = 1;
+        walkRun(grid, cell, lineDirections[bit], [&](Cell) { ++count; });
+        if (count >= winningLength) mask |= 1U << bit;
+    }
+    return mask;
+}
+
+std::vector<Cell> cellsInLine(const Grid& grid, Cell cell, LineMask directions) {
+    std::vector<Cell> line;
+    for (std::size_t bit = 0; bit < lineDirections.size(); ++bit) {
+        if ((directions >> bit & 1U) == 0) continue;
+        walkRun(grid, cell, lineDirections[bit], [&](Cell at) { line.push_back(at); });
+    }
+    return line;
+}
+
+bool scr_check_full_board(const Grid& grid) {
+    return std::find(grid.begin(), grid.end(), Slot::None) == grid.end();
+}
+
+int scr_get_nearby(const Grid& grid, Cell cell) {
+    int count = 0;
+    CellRect::around(cell, 1).clipped(grid.bounds()).forEach([&](Cell at) {
+        if (grid[at] != Slot::None) ++count;
+    });
+    return count;
+}
+
+bool userMayMove(const Game& game) {
+    if (game.state != GameState::Play || !game.downloaded) return false;
+    return game.type == GameType::Local || game.turn == game.myPiece;
+}
+
+bool computerToMove(const Game& game) {
+    return game.type == GameType::Computer && game.state == GameState::Play &&
+           game.turn == Slot::Ring;
+}
+
+bool scr_grid_is_play_again_decider(const Game& game) {
+    if (game.state != GameState::End) return false;
+    return game.type != GameType::Online || game.turn != game.myPiece;
+}
+
+int countedUp(int count) {
+    return count < std::numeric_limits<int>::max() ? count + 1 : count;
+}
+
+void awardRound(Game& game) {
+    int& wins = game.turn == Slot::Cross ? game.player1Wins : game.player2Wins;
+    wins = countedUp(wins);
+}
+
+void concludeMove(Game& game, bool won) {
+    countTurn(game);
+    if (won) awardRound(game);
+    if (won || (game.type != GameType::Online && scr_check_full_board(game.grid))) {
+        game.state = GameState::End;
+    } else {
+        game.turn = get_other_piece(game.turn);
+    }
+}
+
+void startNextRound(Game& game) {
+    game.lastPiece.reset();
+    game.turn = get_other_piece(game.turn);
+    countTurn(game);
+    game.state = GameState::Play;
+    game.grid.fill(Slot::None);
+    if (game.type != GameType::Online) game.roundCount = countedUp(game.roundCount);
+}
+
+void rememberSentMove(Game& game, Cell cell) {
+    game.sentMove = {.cell = cell,
+                     .turn = game.turn,
+                     .turnCount = game.turnCount,
+                     .player1Wins = game.player1Wins,
+                     .player2Wins = game.player2Wins,
+                     .lastPiece = game.lastPiece};
+}
+
+void takeBackSentMove(Game& game) {
+    const std::optional<SentMove> move = std::exchange(game.sentMove, std::nullopt);
+    if (!move || game.lastPiece != move->cell || game.turnCount != countedUp(move->turnCount)) {
+        return;
+    }
+    scr_set_piece(move->cell, Slot::None, game);
+    game.state = GameState::Play;
+    game.turn = move->turn;
+    game.turnCount = move->turnCount;
+    game.player1Wins = move->player1Wins;
+    game.player2Wins = move->player2Wins;
+    game.lastPiece = move->lastPiece;
+}
+
+}  // namespace kestrow
