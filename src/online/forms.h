@@ -52,9 +52,9 @@ public:
 };
 
 /// The sign-in screen, or else the sign-in popup; null when neither is open.
-[[nodiscard]] inline PasswordForm* findSignInForm() {
-    if (auto* screen = instance_find<SignInScreenForm>()) return screen;
-    return instance_find<SignInPopupForm>();
-}
+[[nodiscard]] PasswordForm* findSignInForm();
+
+/// Shows a popup just above the form's menu, or on top when there is no form.
+void showAbove(const Form* form, std::string text);
 
 }  // namespace kestrow

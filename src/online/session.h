@@ -2,12 +2,19 @@
 
 #include <string_view>
 
+#include "online/messages/records.h"
 #include "platform/crypto.h"
 
 namespace kestrow {
 
 /// What proves a password to the server: the SHA-256 of the salt, the password and a zero byte.
 [[nodiscard]] Digest hash_password(std::string_view password, ByteView salt);
+
+/// Makes the user of this record the signed-in one, and writes the account file.
+void signIn(const UserInfo& user);
+
+/// The same, and then takes over the user's matches and chats.
+void signIn(const SessionInfo& session);
 
 enum class LogoutBy { User, Server };
 

@@ -11,6 +11,7 @@
 #include "platform/device.h"
 #include "platform/input.h"
 #include "platform/json.h"
+#include "platform/socket.h"
 #include "platform/speaker.h"
 #include "platform/text_fields.h"
 #include "platform/window.h"
@@ -28,6 +29,7 @@ struct Host {
     std::unique_ptr<Window> window;
     std::unique_ptr<Speaker> speaker;
     std::unique_ptr<CredentialStore> credentials;
+    std::unique_ptr<Network> network;
     std::unique_ptr<TextFields> textFields;  ///< Only on phones.
     Input input;
     /// Push-notification events that have arrived and are not yet handled.

@@ -69,6 +69,12 @@ inline std::map<std::string, Chat> chats;
 /// Stores a message, starting the chat if need be, and keeps the chat panel in step.
 void scr_chat_add_message(const std::string& chatID, SharedMessage message);
 
+/// Stores an empty chat whose history is still to be fetched, in place of any with that id.
+void replaceChat(const std::string& chatID, double readTimeStamp);
+
+/// Tells the chat panel that a chat's messages have changed in some other way than by adding one.
+void chatChanged(const std::string& chatID);
+
 /// Forgets a chat. A panel that shows it folds shut.
 void scr_remove_chat(const std::string& chatID);
 

@@ -1,0 +1,86 @@
+#include "online/chat/chat.h"
+
+#include <utility>
+
+#include "foundation/frame_clock.h"
+#include "online/chat/panel.h"
+
+namespace kestrow {
+namespace {
+
+/// Milliseconds. The client's stamps have a fraction that the wire drops.
+constexpr double stampTolerance = 1;
+constexpr double typingNoticeSeconds = 5;
+
+}  // namespace
+
+ChatMessage::ChatMessage(std::string senderID, double stamp, std::string text, bool isConfirmed)
+    : sender(std::move(senderID)),
+      timestamp(stamp),
+      content(std::move(text)),
+      confirmed(isConfirmed),
+      localTime(frameClock.currentLocalTimeStamp) {}
+
+Chat::Chat(std::string otherUserID, bool hasReachedEnd, double readUpTo)
+    : otherUser(std::move(otherUserID)), reachedEnd(hasReachedEnd), readTimeStamp(readUpTo) {}
+
+SharedMessage Chat::MessageFind(double timestamp) const {
+    const auto index = MessageFindIndex(timestamp);
+    return index && messages[*index]->timestamp == timestamp ? messages[*index] : nullptr;
+}
+
+std::optional<std::size_t> Chat::MessageFindIndex(double timestamp) const {
+    for (std::size_t index = messages.size(); index-- > 0;) {
+        if (messages[index]->timestamp <= timestamp + stampTolerance) return index;
+    }
+    return std::nullopt;
+}
+
+void Chat::MessageInsert(SharedMessage message) {
+    const auto before = MessageFindIndex(message->timestamp);
+    const auto place = static_cast<std::ptrdiff_t>(before ? *before + 1 : 0);
+    messages.insert(messages.begin() + place, std::move(message));
+}
+
+int Chat::countUnread(int most) const {
+    int count = 0;
+    for (auto message = messages.rbegin(); message != messages.rend() && count < most; ++message) {
+        if ((*message)->timestamp <= readTimeStamp) break;
+        ++count;
+    }
+    return count;
+}
+
+bool Chat::otherUserTyping() const {
+    return otherUserTypingTime &&
+           frameClock.currentLocalTimeStamp - *otherUserTypingTime < typingNoticeSeconds;
+}
+
+Chat* findChat(const std::string& chatID) {
+    const auto found = chats.find(chatID);
+    return found == chats.end() ? nullptr : &found->second;
+}
+
+void scr_chat_add_message(const std::string& chatID, SharedMessage message) {
+    const auto entry = chats.try_emplace(chatID, chatID, true, frameClock.currentTimeStampMS).first;
+    entry->second.MessageInsert(message);
+    if (auto* panel = instance_find<oMenuChat>()) panel->messageAdded(chatID, std::move(message));
+}
+
+void replaceChat(const std::string& chatID, double readTimeStamp) {
+    chats.insert_or_assign(chatID, Chat(chatID, false, readTimeStamp));
+    chatChanged(chatID);
+}
+
+void chatChanged(const std::string& chatID) {
+    if (auto* panel = instance_find<oMenuChat>()) panel->dropClumpsOf(chatID);
+}
+
+void scr_remove_chat(const std::string& chatID) {
+    const auto found = chats.find(chatID);
+    if (found == chats.end()) return;
+    if (auto* panel = instance_find<oMenuChat>()) panel->chatRemoved(found->first);
+    chats.erase(found);
+}
+
+}  // namespace kestrow

@@ -1,0 +1,86 @@
+#include "online/matches.h"
+
+#include <utility>
+
+#include "board/game_store.h"
+#include "board/screen/match_flow.h"
+#include "board/view/grid_control.h"
+#include "foundation/account.h"
+#include "foundation/log.h"
+#include "online/names.h"
+#include "online/senders.h"
+
+namespace kestrow {
+namespace {
+
+Game makeGame(const GameInfo& info) {
+    const bool first = info.myPiece == Slot::Cross;
+    Game game{.identifier = info.id,
+              .player1 = first ? account.userID : info.otherID,
+              .player1Name = first ? account.username : info.otherName,
+              .player2 = first ? info.otherID : account.userID,
+              .player2Name = first ? info.otherName : account.username,
+              .type = GameType::Online,
+              .myPiece = info.myPiece,
+              .grid = Grid(info.side, info.side),
+              .gridSize = info.unbounded ? unlimitedSize : info.side,
+              .downloaded = false,
+              .turn = info.turn,
+              .turnCount = info.turnCount,
+              .player1Wins = info.player1Wins,
+              .player2Wins = info.player2Wins,
+              .lastPlayTime = info.lastPlayTime,
+              .lastPiece = info.lastPiece,
+              .state = info.state,
+              .originalOtherPiece = info.otherStyle};
+    applyPieceStyles(game, first ? account.userPieceType : info.otherStyle,
+                     first ? info.otherStyle : account.userPieceType);
+    return game;
+}
+
+void dropLastMoveOffGrid(Game& game) {
+    if (game.lastPiece && !game.grid.contains(*game.lastPiece)) game.lastPiece.reset();
+}
+
+/// Adds the match, or writes it over the stored one, which keeps its grid. The stored record stays
+/// the same object, because the screens share it.
+Game& merge(const GameInfo& info) {
+    Game received = makeGame(info);
+    scr_fetch_names(received);
+    GamePtr stored = gameStore.find(info.id);
+    if (stored) {
+        received.grid = std::move(stored->grid);
+        *stored = std::move(received);
+        dropLastMoveOffGrid(*stored);
+    } else {
+        stored = gamedata_create(std::move(received));
+        gameStore.add(stored);
+    }
+    return *stored;
+}
+
+}  // namespace
+
+void storeMatch(const GameInfo& info) {
+    Game& game = merge(info);
+    game.lastPiece = info.lastPiece;
+    replaceBoard(game, Grid(info.side, info.side));
+}
+
+void storeListedMatch(const GameInfo& info) {
+    const GamePtr stored = gameStore.find(info.id);
+    const bool outOfSync = stored && stored->turnCount != info.turnCount;
+    merge(info);
+    if (outOfSync) {
+        scr_network_send_game_board_data(info.id);
+        log("Board out of sync, requested a redownload");
+    }
+}
+
+void replaceBoard(Game& game, Grid grid) {
+    game.grid = std::move(grid);
+    dropLastMoveOffGrid(game);
+    if (isCurrentGame(game)) boardView().showReplacedBoard();
+}
+
+}  // namespace kestrow

@@ -1,0 +1,123 @@
+// The messages about chats.
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <set>
+#include <tuple>
+
+#include "foundation/frame_clock.h"
+#include "foundation/guid.h"
+#include "foundation/log.h"
+#include "foundation/numbers.h"
+#include "online/messages/handlers.h"
+#include "online/messages/records.h"
+#include "ui/popup.h"
+
+namespace kestrow {
+namespace {
+
+/// A time stamp as it comes back after a trip over the wire.
+double asSent(double timestamp) {
+    constexpr auto largest = static_cast<double>(std::numeric_limits<std::uint64_t>::max());
+    return limit(std::floor(timestamp), 0, largest);
+}
+
+/// Takes the user's unconfirmed message with that stamp out of its chat; null when there is none.
+SharedMessage takeSentMessage(Chat& chat, double echoedStamp) {
+    const auto found = std::ranges::find_if(chat.messages, [&](const SharedMessage& message) {
+        return !message->confirmed && message->sender == account.userID &&
+               asSent(message->timestamp) == echoedStamp;
+    });
+    if (found == chat.messages.end()) return nullptr;
+    SharedMessage message = *found;
+    chat.messages.erase(found);
+    return message;
+}
+
+void confirmSentMessage(Chat& chat, double echoedStamp, double serverStamp) {
+    const SharedMessage message = takeSentMessage(chat, echoedStamp);
+    if (!message) return;
+    message->timestamp = chat.readTimeStamp = serverStamp;
+    message->confirmed = true;
+    chat.MessageInsert(message);
+}
+
+std::vector<SharedMessage> readHistory(BufferReader& package) {
+    const int count = package.s32();
+    if (count < 0) throw DecodeError("impossible number of messages");
+    std::vector<SharedMessage> history;
+    while (std::ssize(history) < count) history.push_back(scr_network_read_chat_message(package));
+    return history;
+}
+
+/// Leaves out the messages that have arrived on their own since the history was asked for.
+void insertHistory(Chat& chat, const std::vector<SharedMessage>& history) {
+    using Key = std::tuple<double, std::string_view, std::string_view>;
+    const auto keyOf = [](const SharedMessage& message) {
+        return Key(message->timestamp, message->sender, message->content);
+    };
+    std::set<Key> held;
+    for (const SharedMessage& message : chat.messages) held.insert(keyOf(message));
+    for (const SharedMessage& message : history) {
+        if (!held.contains(keyOf(message))) chat.MessageInsert(message);
+    }
+}
+
+}  // namespace
+
+void scr_network_chat_message_reply(BufferReader& package) {
+    const int code = package.u8();
+    const std::string chatID = buffer_read_guid(package);
+    const double echoedStamp = buffer_read_u64(package);
+    Chat* chat = findChat(chatID);
+    if (code == codeSuccess) {
+        const double serverStamp = buffer_read_u64(package);
+        if (chat != nullptr) confirmSentMessage(*chat, echoedStamp, serverStamp);
+        return;
+    }
+    scr_menu_create_popup(
+        resultText(code, "menu_chat", {{4, "message_too_long"}}, "message_issue"));
+    if (chat != nullptr && takeSentMessage(*chat, echoedStamp)) chatChanged(chatID);
+}
+
+void scr_network_chat_message_sent(BufferReader& package) {
+    const std::string chatID = buffer_read_guid(package);
+    const SharedMessage message = scr_network_read_chat_message(package);
+    const bool startsChat = findChat(chatID) == nullptr;
+    scr_chat_add_message(chatID, message);
+    if (startsChat) {
+        // A new chat counts as read up to now, which would pass over the message that began it.
+        double& readUpTo = findChat(chatID)->readTimeStamp;
+        readUpTo = std::min(readUpTo, message->timestamp - 1);
+    }
+}
+
+void scr_network_chat_typing_reply(BufferReader&) {}
+
+void scr_network_chat_typing_update(BufferReader& package) {
+    Chat* chat = findChat(buffer_read_guid(package));
+    const bool typing = package.flag();
+    if (chat == nullptr) {
+        log("Tried to update typing for a non existant chat!");
+    } else if (typing) {
+        chat->otherUserTypingTime = frameClock.currentLocalTimeStamp;
+    } else {
+        chat->otherUserTypingTime.reset();
+    }
+}
+
+void scr_network_chat_read_reply(BufferReader&) {}
+
+void scr_network_chat_messages_request_reply(BufferReader& package) {
+    Chat* chat = findChat(buffer_read_guid(package));
+    if (package.u8() != codeSuccess || chat == nullptr) return;
+    const std::vector<SharedMessage> history = readHistory(package);
+    const bool reachedEnd = package.flag();
+
+    insertHistory(*chat, history);
+    if (reachedEnd) chat->reachedEnd = true;
+    chatChanged(chat->otherUser);
+}
+
+}  // namespace kestrow

@@ -1,0 +1,96 @@
+// The answers to a connection's first request, and to its pings.
+
+#include "foundation/frame_clock.h"
+#include "foundation/localization.h"
+#include "foundation/log.h"
+#include "online/connection.h"
+#include "online/forms.h"
+#include "online/messages/handlers.h"
+#include "online/session.h"
+#include "platform/host.h"
+#include "ui/popup.h"
+
+namespace kestrow {
+namespace {
+
+constexpr int codeTooOld = 10;
+
+/// Milliseconds; stands in for half a round trip until a ping has measured one.
+constexpr double assumedLatency = 30;
+
+oNetworkConnection& connection() {
+    return *instance_find<oNetworkConnection>();
+}
+
+void setServerClock(double milliseconds) {
+    frameClock.currentTimeStampMS = milliseconds;
+    frameClock.currentTimeStamp = milliseconds / 1000;
+}
+
+void confirmConnection(double serverTime) {
+    connection().confirmedConnected = true;
+    setServerClock(serverTime - assumedLatency);
+}
+
+void giveUpAsOutdated() {
+    scr_menu_create_popup(scr_get_outdated_message());
+    connection().blockConnecting = true;
+}
+
+void dropRefusedToken(int code) {
+    log("Rejected login token. Code is: ", code);
+    if (auto* mainMenu = instance_find<SignInOffer>()) mainMenu->offerSignIn();
+    scr_logout(LogoutBy::Server);
+}
+
+}  // namespace
+
+void scr_network_connection_finished(BufferReader& package) {
+    const int code = package.u8();
+    if (code == codeSuccess) {
+        confirmConnection(buffer_read_u64(package));
+        log("Connected to main Kestrow server!");
+    } else if (code == codeTooOld) {
+        giveUpAsOutdated();
+    } else {
+        log("FAILED TO CONNECT! FAILURE REASON: ", code);
+    }
+}
+
+void scr_network_connect_token_reply(BufferReader& package) {
+    const int code = package.u8();
+    if (code == codeTooOld) {
+        giveUpAsOutdated();
+        return;
+    }
+    const double serverTime = buffer_read_u64(package);
+    if (code == codeSuccess) {
+        const SessionInfo session = readSessionInfo(package);
+        confirmConnection(serverTime);
+        signIn(session);
+    } else {
+        confirmConnection(serverTime);
+        dropRefusedToken(code);
+    }
+}
+
+void scr_network_ping_reply(BufferReader& package) {
+    const double sentAt = buffer_read_u64(package);
+    const double serverTime = buffer_read_u64(package);
+    connection().ping = static_cast<double>(host.clock->milliseconds()) - sentAt;
+    setServerClock(serverTime - connection().ping / 2);
+}
+
+void scr_network_wat(BufferReader&) {
+    log("WAT\nWAT\nWAT\nWAT");
+}
+
+std::string scr_get_outdated_message() {
+    switch (host.device.system) {
+        case OperatingSystem::IOS: return localize("menu_main", "too_old_ios");
+        case OperatingSystem::Android: return localize("menu_main", "too_old_android");
+        default: return localize("menu_main", "too_old_generic");
+    }
+}
+
+}  // namespace kestrow

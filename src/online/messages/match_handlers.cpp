@@ -1,0 +1,252 @@
+// The messages about online matches. The server is the judge: wherever the client's copy disagrees
+// with it, the board is downloaded again.
+
+#include "board/game_store.h"
+#include "board/rules.h"
+#include "board/screen/match_flow.h"
+#include "board/view/grid_control.h"
+#include "foundation/grid_blob.h"
+#include "foundation/guid.h"
+#include "foundation/log.h"
+#include "online/forms.h"
+#include "online/matches.h"
+#include "online/messages/handlers.h"
+#include "online/senders.h"
+#include "ui/popup.h"
+
+namespace kestrow {
+namespace {
+
+constexpr int codeMoveAccepted = 0;
+
+/// Where a match stands after a move of either player.
+struct MoveOutcome {
+    double playTime = 0;
+    int turnCount = 0;
+    GameState state = GameState::Play;
+    std::optional<Totals> totals;  ///< When the round has ended.
+};
+
+struct OpponentMove {
+    Cell cell;
+    Slot slot = Slot::None;
+    Slot nextTurn = Slot::None;
+    MoveOutcome outcome;
+};
+
+/// Where a match stands at the start of a round.
+struct Restart {
+    Slot turn = Slot::None;
+    int turnCount = 0;
+    double playTime = 0;
+    int player1Wins = 0;
+    int player2Wins = 0;
+};
+
+/// Null for a match that is not stored.
+GamePtr readMatch(BufferReader& package) {
+    return gameStore.find(buffer_read_guid(package));
+}
+
+MoveOutcome readMoveOutcome(BufferReader& package) {
+    MoveOutcome outcome{.playTime = buffer_read_u64(package),
+                        .turnCount = package.s32(),
+                        .state = readState(package)};
+    if (outcome.state == GameState::End) outcome.totals = readTotals(package);
+    return outcome;
+}
+
+OpponentMove readOpponentMove(BufferReader& package) {
+    return {.cell = readCell(package),
+            .slot = readSlot(package),
+            .nextTurn = readSlot(package),
+            .outcome = readMoveOutcome(package)};
+}
+
+Restart readRestart(BufferReader& package) {
+    return {.turn = readSlot(package),
+            .turnCount = package.s32(),
+            .playTime = buffer_read_u64(package),
+            .player1Wins = package.s32(),
+            .player2Wins = package.s32()};
+}
+
+/// Takes everything but the turn count.
+void applyOutcome(Game& game, const MoveOutcome& outcome) {
+    game.lastPlayTime = outcome.playTime;
+    game.state = outcome.state;
+    game.sentMove.reset();
+    if (outcome.totals) {
+        account.userWins = outcome.totals->wins;
+        account.userLosses = outcome.totals->losses;
+    }
+}
+
+void applyRestart(Game& game, const Restart& restart) {
+    game.state = GameState::Play;
+    game.turn = restart.turn;
+    game.turnCount = restart.turnCount;
+    game.lastPlayTime = restart.playTime;
+    game.player1Wins = restart.player1Wins;
+    game.player2Wins = restart.player2Wins;
+}
+
+void takeBackRefusedMove(Game& game) {
+    takeBackSentMove(game);
+    if (isCurrentGame(game)) boardView().showReplacedBoard();
+}
+
+/// Whether the move can be laid on the board as the client has it.
+bool followsOn(const Game& game, const OpponentMove& move) {
+    if (move.outcome.turnCount != countedUp(game.turnCount)) {
+        log("Game new turn count incorrect! Redownloading grid\nMy num is: ", game.turnCount,
+            "   server is: ", move.outcome.turnCount);
+        return false;
+    }
+    if (!game.grid.contains(move.cell)) {
+        log("The move lies off the grid. Redownloading grid");
+        return false;
+    }
+    return true;
+}
+
+/// Only the current match counts a win here; any other gets its counts with its next record.
+void showOpponentMove(Game& game, const OpponentMove& move) {
+    const bool endsRound = move.outcome.state == GameState::End;
+    const bool madeLine = boardView().showOpponentMove(move.cell, move.slot, endsRound);
+    if (!endsRound) return;
+    game.lastPiece.reset();
+    // A board that is out of date may lack the line that won.
+    if (madeLine || !scr_check_full_board(game.grid)) awardRound(game);
+}
+
+}  // namespace
+
+void scr_network_game_create_reply(BufferReader& package) {
+    auto* form = instance_find<NewGameForm>();
+    if (form == nullptr) return;
+
+    const int code = package.u8();
+    if (code != codeSuccess) {
+        showAbove(form, resultText(code, "menu_new_game",
+                                   {{3, "response_no_player"},
+                                    {4, "response_max_games"},
+                                    {6, "response_not_yourself"}},
+                                   "response_fail"));
+        return;
+    }
+    const GameInfo invitation = scr_network_read_game_info(package);
+    oMenuControl& menu = *form->formMenu();
+    menu.active = false;
+    input_stack_pushtoend(menu);
+    form->closeForm();
+    storeMatch(invitation);
+}
+
+void scr_network_game_info_reply(BufferReader& package) {
+    if (package.u8() == codeSuccess) storeMatch(scr_network_read_game_info(package));
+}
+
+void scr_network_game_board_data_reply(BufferReader& package) {
+    const GamePtr game = readMatch(package);
+    if (!game) {
+        log("The requested game data could not be found");
+        return;
+    }
+    const int side = readBoardSide(package);
+    Grid grid = game->grid.width() == side ? game->grid : Grid(side, side);
+    buffer_read_grid(package, grid);
+    game->downloaded = true;
+    replaceBoard(*game, std::move(grid));
+}
+
+void scr_network_game_invite_accept_reply(BufferReader& package) {
+    const GamePtr game = readMatch(package);
+    const int code = package.u8();
+    if (code == codeSuccess) return;
+
+    if (game && isCurrentGame(*game)) {
+        game->state = GameState::Invite;
+        scr_gamecontrol_exit(ExitMode::AtOnce);
+        boardView().enabled = false;
+    }
+    // After the main menu has been made, so as to be in front of it.
+    scr_menu_create_popup(
+        resultText(code, "menu_main", {{4, "too_many_games_smol"}}, "accept_issue"));
+}
+
+void scr_network_game_piece_place_reply(BufferReader& package) {
+    const std::string matchID = buffer_read_guid(package);
+    const GamePtr game = gameStore.find(matchID);
+    if (package.u8() != codeMoveAccepted || !game) {
+        log("Placement was incorrect. Downloading grid again");
+        if (game) takeBackRefusedMove(*game);
+        scr_network_send_game_board_data(matchID);
+        return;
+    }
+    const MoveOutcome outcome = readMoveOutcome(package);
+    if (outcome.turnCount != game->turnCount) {
+        log("Wrong turncount. Downloading grid. My turncount is: ", game->turnCount,
+            "   server is: ", outcome.turnCount);
+        scr_network_send_game_board_data(matchID);
+    }
+    applyOutcome(*game, outcome);
+}
+
+void scr_network_game_piece_placed(BufferReader& package) {
+    const GamePtr game = readMatch(package);
+    if (!game) return;
+    const OpponentMove move = readOpponentMove(package);
+
+    if (!followsOn(*game, move)) scr_network_send_game_board_data(game->identifier);
+    game->turnCount = move.outcome.turnCount;
+    applyOutcome(*game, move.outcome);
+    // The view takes the mark off the move before, so it is told ahead of the record.
+    const bool current = isCurrentGame(*game);
+    if (current) showOpponentMove(*game, move);
+    scr_set_piece(move.cell, move.slot, *game);
+    if (!game->grid.contains(move.cell)) {
+        game->lastPiece.reset();
+    } else if (!current) {
+        game->lastPiece = move.cell;
+    }
+    game->turn = move.nextTurn;
+}
+
+void scr_network_game_restart_reply(BufferReader& package) {
+    // The game screen cleared the board when it sent the request.
+    if (const GamePtr game = readMatch(package)) applyRestart(*game, readRestart(package));
+}
+
+void scr_network_game_restarted(BufferReader& package) {
+    const GamePtr game = readMatch(package);
+    if (!game) return;
+    applyRestart(*game, readRestart(package));
+    game->lastPiece.reset();
+    game->grid.fill(Slot::None);
+    if (isCurrentGame(*game)) boardView().startReset();
+}
+
+void scr_network_game_remove_reply(BufferReader& package) {
+    const std::string matchID = buffer_read_guid(package);
+    if (package.u8() == codeSuccess) {
+        scr_remove_game(matchID);
+    } else {
+        log("Error when removing game from server");
+    }
+}
+
+void scr_network_game_removed(BufferReader& package) {
+    scr_remove_game(buffer_read_guid(package));
+}
+
+void scr_network_updated_piece_type(BufferReader& package) {
+    const std::string userID = buffer_read_guid(package);
+    const auto style = static_cast<PieceStyle>(package.s8());
+    for (const GamePtr& game : gameStore.all()) {
+        if (game_other_id(*game) == userID) game->originalOtherPiece = style;
+    }
+    scr_update_piecetype(userID, style);
+}
+
+}  // namespace kestrow

@@ -1,0 +1,94 @@
+#include "online/messages/records.h"
+
+#include <algorithm>
+
+#include "foundation/guid.h"
+
+namespace kestrow {
+namespace {
+
+int readWithin(BufferReader& package, int lowest, int highest, const std::string& what) {
+    const int value = package.u8();
+    if (value < lowest || value > highest) throw DecodeError("impossible " + what);
+    return value;
+}
+
+ChatInfo readChatInfo(BufferReader& package) {
+    return {.otherUser = buffer_read_guid(package), .readTimeStamp = buffer_read_u64(package)};
+}
+
+}  // namespace
+
+UserInfo scr_network_read_user_info(BufferReader& package) {
+    UserInfo user;
+    user.id = buffer_read_guid(package);
+    user.name = package.text();
+    user.style = static_cast<PieceStyle>(package.s8());
+    package.flag();  // Means nothing to the client.
+    user.email = package.text();
+    user.totals = readTotals(package);
+    user.language = package.text();
+    return user;
+}
+
+GameInfo scr_network_read_game_info(BufferReader& package) {
+    // The fields of a braced list are read in their order.
+    GameInfo game{.id = buffer_read_guid(package),
+                  .myPiece = package.u8() == 1 ? Slot::Cross : Slot::Ring,
+                  .otherID = buffer_read_guid(package),
+                  .otherName = package.text(),
+                  .otherStyle = static_cast<PieceStyle>(package.s8()),
+                  .state = readState(package),
+                  .turn = readSlot(package),
+                  .turnCount = package.s32(),
+                  .player1Wins = package.s32(),
+                  .player2Wins = package.s32(),
+                  .lastPlayTime = buffer_read_u64(package),
+                  .lastPiece = readCell(package),
+                  .side = readBoardSide(package),
+                  .unbounded = package.flag()};
+    if (game.lastPiece->x >= game.side || game.lastPiece->y >= game.side) game.lastPiece.reset();
+    return game;
+}
+
+SharedMessage scr_network_read_chat_message(BufferReader& package) {
+    std::string sender = buffer_read_guid(package);
+    const double timestamp = buffer_read_u64(package);
+    return std::make_shared<ChatMessage>(std::move(sender), timestamp, package.text(), true);
+}
+
+SessionInfo readSessionInfo(BufferReader& package) {
+    SessionInfo session;
+    session.user = scr_network_read_user_info(package);
+    session.games = readList(package, scr_network_read_game_info);
+    session.chats = readList(package, readChatInfo);
+    return session;
+}
+
+SessionToken readToken(BufferReader& package) {
+    SessionToken token{};
+    std::ranges::copy(package.bytes(token.size()), token.begin());
+    return token;
+}
+
+Totals readTotals(BufferReader& package) {
+    return {.wins = package.s32(), .losses = package.s32()};
+}
+
+Slot readSlot(BufferReader& package) {
+    return static_cast<Slot>(readWithin(package, 1, 2, "slot"));
+}
+
+GameState readState(BufferReader& package) {
+    return static_cast<GameState>(readWithin(package, 0, 2, "state"));
+}
+
+Cell readCell(BufferReader& package) {
+    return {.x = package.u8(), .y = package.u8()};
+}
+
+int readBoardSide(BufferReader& package) {
+    return readWithin(package, 1, largestGridSide, "board size");
+}
+
+}  // namespace kestrow

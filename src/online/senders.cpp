@@ -1,0 +1,167 @@
+#include "online/senders.h"
+
+#include "foundation/account.h"
+#include "foundation/guid.h"
+#include "foundation/localization.h"
+#include "foundation/log.h"
+#include "foundation/settings.h"
+#include "online/chat/chat.h"
+#include "online/connection.h"
+#include "online/forms.h"
+#include "platform/host.h"
+
+namespace kestrow {
+namespace {
+
+/// A bound that no message's time stamp exceeds: 2^53 - 1.
+constexpr std::uint64_t newestMessages = 9007199254740991;
+
+BufferWriter firstStage(MessageType type) {
+    return package_create(type).u8(0);
+}
+
+BufferWriter secondStage(MessageType type, const Digest& proof) {
+    return package_create(type).u8(1).bytes(proof);
+}
+
+/// A package that begins with the id of a match or a chat.
+BufferWriter packageAbout(MessageType type, const std::string& identifier) {
+    BufferWriter package = package_create(type);
+    buffer_write_guid(package, identifier);
+    return package;
+}
+
+void writePushRegistration(BufferWriter& package) {
+    const std::uint8_t provider = host.device.system == OperatingSystem::Android ? 0 : 1;
+    package.u8(provider).text(account.pushNotificationID);
+}
+
+}  // namespace
+
+BufferWriter package_create(MessageType type) {
+    return BufferWriter().u8(static_cast<std::uint8_t>(type));
+}
+
+bool package_send(const BufferWriter& package) {
+    auto* connection = instance_find<oNetworkConnection>();
+    return connection != nullptr && connection->send(package.written());
+}
+
+void scr_network_ping() {
+    package_send(package_create(MessageType::ping).u64(host.clock->milliseconds()));
+}
+
+void scr_network_send_begin_login(std::string_view nameOrEmail) {
+    if (isConnected()) {
+        package_send(firstStage(MessageType::login).text(nameOrEmail));
+    } else {
+        showAbove(findSignInForm(), localize("menu_main", "failed_connection"));
+    }
+}
+
+void scr_network_send_begin_signup(std::string_view name, std::string_view email) {
+    package_send(
+        firstStage(MessageType::signup).text(name).text(email).text(settings.currentLanguage));
+}
+
+void scr_network_send_begin_update_password() {
+    package_send(firstStage(MessageType::update_password));
+}
+
+void scr_network_send_account_delete() {
+    package_send(firstStage(MessageType::account_delete));
+}
+
+void scr_network_send_login_proof(const Digest& proof) {
+    const bool hasPushID = !account.pushNotificationID.empty();
+    BufferWriter package = secondStage(MessageType::login, proof).flag(hasPushID);
+    if (hasPushID) writePushRegistration(package);
+    package_send(package);
+}
+
+void scr_network_send_signup_proof(const Digest& proof) {
+    package_send(secondStage(MessageType::signup, proof));
+}
+
+void scr_network_send_update_password_proofs(const Digest& current, const Digest& next) {
+    package_send(secondStage(MessageType::update_password, current).bytes(next));
+}
+
+void scr_network_send_account_delete_proof(const Digest& proof) {
+    package_send(secondStage(MessageType::account_delete, proof));
+}
+
+void scr_network_send_logout() {
+    package_send(package_create(MessageType::logout));
+}
+
+void scr_network_send_reset_password(std::string_view email) {
+    package_send(package_create(MessageType::reset_password).text(email));
+}
+
+void scr_network_send_update_piece_type(PieceStyle style) {
+    package_send(
+        package_create(MessageType::update_piece_type).u8(static_cast<std::uint8_t>(style)));
+}
+
+void scr_network_send_update_language() {
+    package_send(package_create(MessageType::update_language).text(settings.currentLanguage));
+}
+
+void scr_network_send_push_id() {
+    BufferWriter package = package_create(MessageType::push_id);
+    writePushRegistration(package);
+    if (package_send(package)) log("Sent updated push notification ID");
+}
+
+void scr_network_send_game_create(std::string_view opponentName, int boardSize) {
+    package_send(package_create(MessageType::game_create)
+                     .text(opponentName)
+                     .s8(static_cast<std::int8_t>(boardSize)));
+}
+
+void scr_network_send_game_board_data(const std::string& matchID) {
+    package_send(packageAbout(MessageType::game_board_data, matchID));
+}
+
+void scr_network_send_accept_game(const std::string& matchID) {
+    package_send(packageAbout(MessageType::accept_game, matchID));
+}
+
+void scr_network_send_game_piece_place(const std::string& matchID, Cell cell) {
+    package_send(packageAbout(MessageType::game_piece_place, matchID)
+                     .u8(static_cast<std::uint8_t>(cell.x))
+                     .u8(static_cast<std::uint8_t>(cell.y)));
+}
+
+void scr_network_send_game_restart(const std::string& matchID) {
+    package_send(packageAbout(MessageType::game_restart, matchID));
+}
+
+void scr_network_send_game_remove(const std::string& matchID) {
+    package_send(packageAbout(MessageType::game_remove, matchID));
+}
+
+bool scr_network_send_chat_message(const std::string& chatID, const ChatMessage& message) {
+    BufferWriter package = packageAbout(MessageType::chat_message, chatID);
+    buffer_write_u64(package, message.timestamp);
+    return package_send(package.text(message.content));
+}
+
+void scr_network_send_chat_typing(const std::string& chatID, bool typing) {
+    package_send(packageAbout(MessageType::chat_typing, chatID).flag(typing));
+}
+
+void scr_network_send_chat_read(const std::string& chatID) {
+    const Chat* chat = findChat(chatID);
+    if (chat == nullptr) return;
+    BufferWriter package = packageAbout(MessageType::chat_read, chatID);
+    buffer_write_u64(package, chat->readTimeStamp);
+    package_send(package);
+}
+
+void scr_network_send_chat_messages_request(const std::string& chatID) {
+    package_send(packageAbout(MessageType::chat_messages_request, chatID).u64(newestMessages));
+}
+
+}  // namespace kestrow
