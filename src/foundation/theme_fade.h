@@ -15,7 +15,6 @@ public:
 
 private:
     Palette startColors;
-    Theme currentColors;
     Theme targetColors;
     double time = 0;
 };

@@ -63,8 +63,8 @@ public:
     // State. Font and alignment stay until they are set again.
     void setFont(const Font& font) { font_ = font; }
     void setAlign(HAlign horizontal, VAlign vertical);
-    void setBlend(Blend blend) { blend_ = blend; }
-    void setChannels(Channels channels) { channels_ = channels; }
+    void setBlend(Blend blend);
+    void setChannels(Channels channels);
     [[nodiscard]] const Font& font() const { return font_; }
     [[nodiscard]] HAlign halign() const { return halign_; }
     [[nodiscard]] VAlign valign() const { return valign_; }
@@ -117,8 +117,6 @@ private:
     Font font_;
     HAlign halign_ = HAlign::Left;
     VAlign valign_ = VAlign::Top;
-    Blend blend_;
-    Channels channels_ = Channels::All;
 };
 
 inline Canvas canvas;

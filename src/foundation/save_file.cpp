@@ -1,0 +1,48 @@
+#include "foundation/save_file.h"
+
+#include "foundation/log.h"
+#include "foundation/numbers.h"
+#include "platform/host.h"
+
+namespace kestrow {
+
+double json_get_default(const JsonObject& object, std::string_view key, double fallback) {
+    if (const std::optional<bool> flag = object.flag(key)) return *flag ? 1 : 0;
+    return object.number(key).value_or(fallback);
+}
+
+bool json_get_default(const JsonObject& object, std::string_view key, bool fallback) {
+    return json_get_default(object, key, fallback ? 1.0 : 0.0) != 0;
+}
+
+int json_get_default(const JsonObject& object, std::string_view key, int fallback) {
+    const double number = json_get_default(object, key, static_cast<double>(fallback));
+    const int whole = roundToInt(number);
+    return whole == number ? whole : fallback;
+}
+
+std::string json_get_default(const JsonObject& object, std::string_view key, std::string_view fallback) {
+    return object.text(key).value_or(std::string(fallback));
+}
+
+std::string json_get_default(const JsonObject& object, std::string_view key, const char* fallback) {
+    return json_get_default(object, key, std::string_view(fallback));
+}
+
+std::string json_encode_safe(const std::map<std::string, std::optional<std::string>>& map) {
+    JsonObject object;
+    for (const auto& [key, value] : map) object.setText(key, value.value_or("<undefined>"));
+    return object.encode();
+}
+
+bool scr_save_to_disk(std::string_view text, std::string_view fileName, FileAccess access) {
+    const std::error_code error = replaceFile(host.saveArea / fileName, text, access);
+    if (error) log("Could not write ", fileName, ": ", error.message());
+    return !error;
+}
+
+std::optional<JsonObject> readSavedObject(std::string_view fileName) {
+    return JsonObject::decode(readFile(host.saveArea / fileName).value_or(""));
+}
+
+}  // namespace kestrow

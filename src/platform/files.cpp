@@ -1,0 +1,110 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+namespace kestrow {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Descriptor {
+public:
+    Descriptor(const fs::path& path, int flags, mode_t mode = 0)
+        : value_(::open(path.c_str(), flags | O_CLOEXEC, mode)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (isOpen()) ::close(value_);
+    }
+
+    [[nodiscard]] bool isOpen() const { return value_ >= 0; }
+    [[nodiscard]] int get() const { return value_; }
+
+private:
+    int value_;
+};
+
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+/// Writes a file that doesn't exist yet, all the way to the disk.
+std::error_code writeNewFile(const fs::path& path, std::string_view content, FileAccess access) {
+    const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL, mode);
+    if (!file.isOpen()) return lastError();
+    while (!content.empty()) {
+        const ssize_t written = ::write(file.get(), content.data(), content.size());
+        if (written < 0 && errno != EINTR) return lastError();
+        if (written > 0) content.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return ::fsync(file.get()) == 0 ? std::error_code() : lastError();
+}
+
+fs::path homeFolder() {
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
+    const passwd* user = ::getpwuid(::getuid());
+    return user != nullptr ? user->pw_dir : ".";
+}
+
+}  // namespace
+
+bool fileExists(const fs::path& path) {
+    std::error_code ignored;
+    return fs::exists(path, ignored);
+}
+
+std::optional<std::string> readFile(const fs::path& path) {
+    const Descriptor file(path, O_RDONLY);
+    if (!file.isOpen()) return std::nullopt;
+    std::string content;
+    std::array<char, 16384> chunk{};
+    while (true) {
+        const ssize_t count = ::read(file.get(), chunk.data(), chunk.size());
+        if (count == 0) return content;
+        if (count < 0 && errno != EINTR) return std::nullopt;
+        if (count > 0) content.append(chunk.data(), static_cast<std::size_t>(count));
+    }
+}
+
+std::error_code replaceFile(const fs::path& path, std::string_view content, FileAccess access) {
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    if (error) return error;
+
+    // Named after the process, so that two copies of the program never write into the same one.
+    const fs::path temporary = path.string() + "." + std::to_string(::getpid()) + ".tmp";
+    ::unlink(temporary.c_str());
+    error = writeNewFile(temporary, content, access);
+    if (!error && std::rename(temporary.c_str(), path.c_str()) != 0) error = lastError();
+    if (error) {
+        ::unlink(temporary.c_str());
+        return error;
+    }
+
+    // The file is replaced by now; this only hurries the new name onto the disk.
+    const Descriptor folder(path.parent_path(), O_RDONLY | O_DIRECTORY);
+    if (folder.isOpen()) ::fsync(folder.get());
+    return {};
+}
+
+fs::path findDataFolder() {
+    std::error_code ignored;
+    return fs::read_symlink("/proc/self/exe", ignored).parent_path() / "data";
+}
+
+fs::path findSaveArea(std::string_view name) {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const bool usable = dataHome != nullptr && fs::path(dataHome).is_absolute();
+    return ((usable ? fs::path(dataHome) : homeFolder() / ".local/share") / name).lexically_normal();
+}
+
+}  // namespace kestrow
