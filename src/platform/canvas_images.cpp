@@ -1,6 +1,5 @@
 // The canvas's rectangles, sprites, pictures and surfaces.
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/canvas.h"
@@ -12,12 +11,6 @@ namespace {
 
 /// Rectangles are filled from a white sprite, so that they batch with the other sprites.
 constexpr Sprite solid{"box"};
-
-Rect overlap(const Rect& a, const Rect& b) {
-    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
-}
-
-bool hasArea(const Rect& rect) { return rect.width() > 0 && rect.height() > 0; }
 
 Rect boundsOf(Size size) { return {0, 0, static_cast<double>(size.width), static_cast<double>(size.height)}; }
 
@@ -45,8 +38,8 @@ void Canvas::drawSpriteClipped(Sprite sprite, Point at, const Look& look, const 
     const SpriteAtlas::Frame& frame = state_->atlas.frame(sprite, look.frame);
     const Quad corners = Placement(at, look.scale, 0)(frame.extent);
     const Rect whole{corners[0].x, corners[0].y, corners[2].x, corners[2].y};
-    const Rect shown = overlap(whole, clip);
-    if (!hasArea(shown)) return;
+    const Rect shown = whole.overlap(clip);
+    if (!shown.hasArea()) return;
 
     const Rect& source = frame.sourceFor(look.scale);
     const auto u = [&](double x) { return source.x0 + (x - whole.x0) / whole.width() * source.width(); };
@@ -77,8 +70,8 @@ void Canvas::drawSurface(const Surface& surface, Point at, double alpha) {
 }
 
 void Canvas::drawSurfacePart(const Surface& surface, const Rect& part) {
-    const Rect shown = overlap(part, boundsOf(surface.size()));
-    if (!surface.exists() || !hasArea(shown)) return;
+    const Rect shown = part.overlap(boundsOf(surface.size()));
+    if (!surface.exists() || !shown.hasArea()) return;
     state_->batcher.add(surface.texture_, shown, cornersOf(shown), tintOf(white, 1));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 namespace kestrow {
 
 struct Point {
@@ -33,6 +35,11 @@ struct Rect {
     [[nodiscard]] constexpr double width() const { return x1 - x0; }
     [[nodiscard]] constexpr double height() const { return y1 - y0; }
     [[nodiscard]] constexpr Point centre() const { return {(x0 + x1) / 2, (y0 + y1) / 2}; }
+    [[nodiscard]] constexpr bool hasArea() const { return x1 > x0 && y1 > y0; }
+    /// What lies in both; without area when they don't meet.
+    [[nodiscard]] constexpr Rect overlap(const Rect& other) const {
+        return {std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1), std::min(y1, other.y1)};
+    }
     /// The edges count as inside.
     [[nodiscard]] constexpr bool contains(Point p) const {
         return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1;

@@ -30,6 +30,8 @@ void input_stack_pushtoend(oMenuControl& menu);
 /// Gives each menu, its owner and its title bar a depth in front of all lower entries.
 void input_stack_depth_sort();
 
+/// Removes entries from the top until the first one exists.
+void pruneInputStackTop();
 /// Removes the entries that are gone, and sorts the depths again unless they were all on top.
 void pruneInputStack();
 

@@ -69,6 +69,9 @@ public:
     [[nodiscard]] static std::vector<std::string> drawnTexts();
     /// The screen layer in the present state. No time passes.
     [[nodiscard]] Bitmap picture();
+
+private:
+    std::uint64_t starts_ = 0;
 };
 
 }  // namespace kestrow::test

@@ -64,7 +64,7 @@ private:
     [[nodiscard]] double squish() const;
     [[nodiscard]] Point ripplePoint(const Rect& box) const;
     [[nodiscard]] double rippleScale() const;
-    void drawShape(const Rect& box, Color fill, double shapeAlpha) const;
+    void drawShape(const Rect& box, Color fill) const;
     void drawFilled(const Rect& box) const;
     void drawFilledRipple(const Rect& box, Color tint) const;
     void drawBarePress(const Rect& box) const;

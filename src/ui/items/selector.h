@@ -28,12 +28,6 @@ public:
     /// One frame of motion and dragging, run by the menu's step.
     void step(std::optional<int> pressedTouch);
 
-    /// Renders the entries into the selector's own surface.
-    void scr_menu_draw_selector_data(Size size);
-    /// Fades both ends of that surface.
-    void scr_menu_draw_selector_mask() const;
-    void scr_menu_draw_selector_lines(const Rect& box) const;
-    /// All of the above, and the surface onto the screen.
     void draw(const Rect& box);
 
     /// The entry in the middle.
@@ -52,7 +46,12 @@ public:
 private:
     [[nodiscard]] int wrapped(int index) const;
     void move();
+    void offerTouch(int index);
     void followDrag();
+    // These two draw into the selector's own surface.
+    void scr_menu_draw_selector_data(Size size);
+    void scr_menu_draw_selector_mask() const;
+    void scr_menu_draw_selector_lines(const Rect& box) const;
 
     std::optional<int> pressedFinger;
     double pressedLastX = 0;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "ui/items/item.h"
 #include "ui/text_editor.h"
@@ -52,15 +53,13 @@ private:
     struct SentToField {
         std::optional<KeyboardType> keyboardType;
         bool enabled = true;
-        std::optional<Color> color;
-        double alpha = -1;
+        std::pair<Color, double> ink{black, -1};  ///< With its alpha.
         double textScale = -1;
         bool multiline = false;
     };
 
     void cleanUp() override;
     void steerNativeField(const Rect& box);
-    void fitText(const Rect& box);
     void readText();
     void scr_textbox_input();
     void textChanged();
@@ -68,9 +67,13 @@ private:
     [[nodiscard]] bool takeLineBreaks();
     [[nodiscard]] Handle<oMenuObject> nextItem() const;
     [[nodiscard]] std::u32string displayedInput() const;
+    /// At scale 1. Leaves the box's font as the canvas's.
     [[nodiscard]] double widthUpTo(int position) const;
-    void drawText(const Rect& box, Point start) const;
-    void drawLabel(const Rect& box, Point start) const;
+    /// The text's scale before and after it is shrunk to fit the box.
+    [[nodiscard]] double calculatedTextScaleLabel() const;
+    [[nodiscard]] double calculatedTextScale() const;
+    void drawText(const Rect& box, Point start, double scale) const;
+    void drawLabel(const Rect& box, Point start, double scale) const;
     void drawUnderline(const Rect& box) const;
 
     TextEditor editor_;
@@ -83,8 +86,6 @@ private:
     double cursorTimer = 0;
     double focusedTimer = 0;
     double labelTimer = 0;
-    double calculatedTextScale = 1;       ///< After fitting the text into the box.
-    double calculatedTextScaleLabel = 1;  ///< Before that.
 };
 
 oMenuObjectTextBox& scr_menu_create_textbox(oMenuControl& menu, double x, double y,
