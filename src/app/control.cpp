@@ -51,7 +51,9 @@ void drawDebugList() {
 
 }  // namespace
 
-void oControl::sceneStart() { depth = frontmostDepth; }
+void oControl::sceneStart() {
+    depth = frontmostDepth;
+}
 
 void oControl::betweenFrames() {
     for (JsonObject& event : std::exchange(host.pushEvents, {})) takePushEvent(std::move(event));
@@ -70,7 +72,9 @@ void oControl::update() {
     }
 }
 
-void oControl::overlayBegin() { canvas.clear(colors.backColor, 1); }
+void oControl::overlayBegin() {
+    canvas.clear(colors.backColor, 1);
+}
 
 void oControl::overlayDraw() {
     if (debugList.debugMessagesEnabled) drawDebugList();

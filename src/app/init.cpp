@@ -38,7 +38,8 @@ void setUpDisplay() {
         display.forceWindow = display.lastWindow = host.window->position();
     } else {
         const Size room = host.window->displaySize();
-        host.window->resize({std::min(room.width, desktopWindow.width), std::min(room.height, desktopWindow.height)});
+        host.window->resize({std::min(room.width, desktopWindow.width),
+                             std::min(room.height, desktopWindow.height)});
     }
     canvas.setScreenSize(host.window->size());
     display.measure();
@@ -79,7 +80,8 @@ oInit::oInit(Scene mainScene) : mainScene_(std::move(mainScene)) {
     scr_themes_create();
     pickLanguage();
     loadSaveFiles();
-    scr_theme_apply(themes.contains(settings.currentTheme) ? settings.currentTheme : themeNames.front());
+    scr_theme_apply(themes.contains(settings.currentTheme) ? settings.currentTheme
+                                                           : themeNames.front());
     scr_ai_init();
     scr_emoji_setup();
     importTexts();
@@ -91,7 +93,9 @@ void oInit::update() {
     display.enforceWindowPosition();
 }
 
-void oInit::overlayDraw() { canvas.clear(colors.backColor, 1); }
+void oInit::overlayDraw() {
+    canvas.clear(colors.backColor, 1);
+}
 
 Scene firstScene(Scene mainScene) {
     return [mainScene = std::move(mainScene)] { instance_create<oInit>(mainScene); };

@@ -1,4 +1,6 @@
 #include "app/main_scene.h"
 #include "app/program.h"
 
-int main() { return kestrow::runProgram("kestrow", kestrow::mainScene); }
+int main() {
+    return kestrow::runProgram("kestrow", kestrow::mainScene);
+}

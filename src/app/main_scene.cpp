@@ -5,6 +5,8 @@
 
 namespace kestrow {
 
-void mainScene() { instance_create<oControl>(); }
+void mainScene() {
+    instance_create<oControl>();
+}
 
 }  // namespace kestrow

@@ -39,7 +39,8 @@ void Engine::draw() {
     run(&Object::worldDraw);
     run(&Object::overlayBegin);
     std::vector<Object*> backToFront = snapshot();
-    std::stable_sort(backToFront.begin(), backToFront.end(), [](const Object* a, const Object* b) { return a->depth > b->depth; });
+    std::stable_sort(backToFront.begin(), backToFront.end(),
+                     [](const Object* a, const Object* b) { return a->depth > b->depth; });
     for (Object* object : backToFront) {
         if (object->exists()) object->overlayDraw();
     }
@@ -54,8 +55,9 @@ void Engine::stop() {
 
 void Engine::add(std::unique_ptr<Object> object) {
     // An object arrives here after those that its constructor made, but belongs before them.
-    const auto place = std::upper_bound(objects_.begin(), objects_.end(), object,
-                                        [](const auto& a, const auto& b) { return a->serial_ < b->serial_; });
+    const auto place =
+        std::upper_bound(objects_.begin(), objects_.end(), object,
+                         [](const auto& a, const auto& b) { return a->serial_ < b->serial_; });
     objects_.insert(place, std::move(object));
 }
 

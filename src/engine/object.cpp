@@ -15,7 +15,9 @@ std::uint64_t nextSerial() {
 
 Object::Object(UpdateStage stage) : stage_(stage), serial_(nextSerial()) {}
 
-Object::~Object() { *alive_ = false; }
+Object::~Object() {
+    *alive_ = false;
+}
 
 void Object::destroy() {
     if (!std::exchange(*alive_, false)) return;

@@ -50,7 +50,9 @@ bool scr_save_account() {
 void scr_load_account() {
     const std::optional<JsonObject> file = readSavedObject(fileName);
     if (!file) return;
-    const auto take = [&](std::string_view key, auto& value) { value = json_get_default(*file, key, value); };
+    const auto take = [&](std::string_view key, auto& value) {
+        value = json_get_default(*file, key, value);
+    };
 
     take("username", account.username);
     take("id", account.userID);
@@ -61,7 +63,8 @@ void scr_load_account() {
 
     account.token = decodeToken(file->text("token"));
     if (account.token) {
-        if (host.credentials->store(base64_buffer_encode(*account.token))) writeAccountFile(std::nullopt);
+        if (host.credentials->store(base64_buffer_encode(*account.token)))
+            writeAccountFile(std::nullopt);
     } else if (account.userID != localUserID) {
         // A token that a locked storage kept through a sign-out must not sign the user in again.
         account.token = decodeToken(host.credentials->load());

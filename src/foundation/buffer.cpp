@@ -42,7 +42,9 @@ BufferWriter& BufferWriter::number(std::uint64_t value, std::size_t size) {
     return *this;
 }
 
-void buffer_write_buffer(BufferWriter& target, ByteView source) { target.bytes(source); }
+void buffer_write_buffer(BufferWriter& target, ByteView source) {
+    target.bytes(source);
+}
 
 Bytes buffer_read_buffer(BufferReader& source, std::size_t count) {
     const ByteView bytes = source.bytes(count);
@@ -54,6 +56,8 @@ void buffer_write_u64(BufferWriter& buffer, double value) {
     buffer.u64(static_cast<std::uint64_t>(limit(value, 0, largestThatFits)));
 }
 
-double buffer_read_u64(BufferReader& buffer) { return static_cast<double>(buffer.u64()); }
+double buffer_read_u64(BufferReader& buffer) {
+    return static_cast<double>(buffer.u64());
+}
 
 }  // namespace kestrow

@@ -23,7 +23,8 @@ void Display::enforceWindowPosition() const {
     if (!forceWindow) return;
     const Size room = host.window->displaySize();
     const Size window = host.window->size();
-    host.window->move({limit(forceWindow->x, 0, room.width - window.width), limit(forceWindow->y, 0, room.height - window.height)});
+    host.window->move({limit(forceWindow->x, 0, room.width - window.width),
+                       limit(forceWindow->y, 0, room.height - window.height)});
 }
 
 }  // namespace kestrow

@@ -39,6 +39,8 @@ void FrameClock::advance(std::int64_t frameMicroseconds, double deviceSecond, bo
     currentTimeStampMS += elapsed / perMillisecond;
 }
 
-double get_timestamp() { return static_cast<double>(host.clock->utcSeconds()); }
+double get_timestamp() {
+    return static_cast<double>(host.clock->utcSeconds());
+}
 
 }  // namespace kestrow

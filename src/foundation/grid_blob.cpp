@@ -9,10 +9,13 @@ enum class Kind : std::uint8_t { Serialized = 0, MoveSequence = 1 };
 constexpr std::size_t cellsPerByte = 4;
 
 std::size_t packedSize(const Grid& grid) {
-    return (static_cast<std::size_t>(grid.width()) * grid.height() + cellsPerByte - 1) / cellsPerByte;
+    return (static_cast<std::size_t>(grid.width()) * grid.height() + cellsPerByte - 1) /
+           cellsPerByte;
 }
 
-std::size_t shiftOf(std::size_t cellIndex) { return 2 * (cellIndex % cellsPerByte); }
+std::size_t shiftOf(std::size_t cellIndex) {
+    return 2 * (cellIndex % cellsPerByte);
+}
 
 }  // namespace
 

@@ -17,7 +17,9 @@ std::string guidText(ByteView bytes) {
     return text;
 }
 
-int digitValue(char digit) { return (digit <= '9' ? digit - '0' : digit - 'A' + 10) & 0xF; }
+int digitValue(char digit) {
+    return (digit <= '9' ? digit - '0' : digit - 'A' + 10) & 0xF;
+}
 
 }  // namespace
 
@@ -33,10 +35,13 @@ void buffer_write_guid(BufferWriter& buffer, std::string_view identifier) {
     std::string digits = string_remove(identifier, "-");
     digits.resize(2 * guidBytes, '0');
     for (std::size_t i = 0; i < digits.size(); i += 2) {
-        buffer.u8(static_cast<std::uint8_t>(digitValue(digits[i]) << 4 | digitValue(digits[i + 1])));
+        buffer.u8(
+            static_cast<std::uint8_t>(digitValue(digits[i]) << 4 | digitValue(digits[i + 1])));
     }
 }
 
-std::string buffer_read_guid(BufferReader& buffer) { return guidText(buffer.bytes(guidBytes)); }
+std::string buffer_read_guid(BufferReader& buffer) {
+    return guidText(buffer.bytes(guidBytes));
+}
 
 }  // namespace kestrow

@@ -24,8 +24,8 @@ struct DigitEntry {
     [[nodiscard]] const std::string& textFor(double number) const;
 };
 
-/// Parses lines such as "1:%NUM% day", "2-4,7:a few days" and "default:%NUM% days". A line without a
-/// colon is the default text.
+/// Parses lines such as "1:%NUM% day", "2-4,7:a few days" and "default:%NUM% days". A line without
+/// a colon is the default text.
 [[nodiscard]] DigitEntry scr_import_localize_digit(std::string_view value);
 
 using LanguageText = std::variant<std::string, DigitEntry>;

@@ -34,7 +34,9 @@ std::string fullKeyOf(std::string_view section, std::string_view key) {
 
 /// Codes come from files that anyone can edit, so only a plain name leads to a file.
 std::optional<fs::path> languageFile(const fs::path& folder, std::string_view code) {
-    const bool plain = std::all_of(code.begin(), code.end(), [](unsigned char c) { return std::isalnum(c) != 0 || c == '-' || c == '_'; });
+    const bool plain = std::all_of(code.begin(), code.end(), [](unsigned char c) {
+        return std::isalnum(c) != 0 || c == '-' || c == '_';
+    });
     if (code.empty() || !plain) return std::nullopt;
     return folder / std::string(code).append(".lang");
 }
@@ -82,7 +84,9 @@ const std::string& plainText(const LanguageText& text) {
 
 }  // namespace
 
-fs::path languageFolderRoot() { return host.dataFolder / "languages"; }
+fs::path languageFolderRoot() {
+    return host.dataFolder / "languages";
+}
 
 std::optional<std::string_view> matchLanguage(std::string language, std::string region) {
     for (char& c : language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -101,7 +105,8 @@ bool languageFileExists(const fs::path& folder, std::string_view code) {
     return path && fileExists(*path);
 }
 
-void localization_import(const fs::path& folder, std::string_view code, std::string_view defaultCode) {
+void localization_import(const fs::path& folder, std::string_view code,
+                         std::string_view defaultCode) {
     localization = {};
     std::string parent = importFile(folder, code);
     for (int links = 1; !parent.empty(); ++links) {
@@ -130,16 +135,21 @@ std::string localize_raw(std::string_view fullKey) {
 }
 
 std::string localize_inline(std::string_view text) {
-    return text.starts_with(inlineMark) ? localize_raw(text.substr(inlineMark.size())) : std::string(text);
+    return text.starts_with(inlineMark) ? localize_raw(text.substr(inlineMark.size()))
+                                        : std::string(text);
 }
 
-std::string localize_format(std::string_view section, std::string_view key, std::string_view placeholder, std::string_view value) {
+std::string localize_format(std::string_view section, std::string_view key,
+                            std::string_view placeholder, std::string_view value) {
     return replaceFirst(localize(section, key), placeholder, value);
 }
 
-std::string localize_format_many(std::string_view section, std::string_view key, std::initializer_list<std::pair<std::string_view, std::string_view>> replacements) {
+std::string localize_format_many(
+    std::string_view section, std::string_view key,
+    std::initializer_list<std::pair<std::string_view, std::string_view>> replacements) {
     std::string text = localize(section, key);
-    for (const auto& [placeholder, value] : replacements) text = replaceFirst(std::move(text), placeholder, value);
+    for (const auto& [placeholder, value] : replacements)
+        text = replaceFirst(std::move(text), placeholder, value);
     return text;
 }
 

@@ -12,6 +12,8 @@ void logLine(std::string line) {
     if (debugList.lines.size() > linesKept) debugList.lines.pop_back();
 }
 
-void log_buffer(ByteView buffer) { log(hexText(buffer)); }
+void log_buffer(ByteView buffer) {
+    log(hexText(buffer));
+}
 
 }  // namespace kestrow

@@ -13,9 +13,12 @@ int saturated(double whole) {
 }
 
 /// The shortest turn from `angle` to `target`, from -180 to below 180.
-double turnToward(double angle, double target) { return mod_negative(target - angle + 180, 360) - 180; }
+double turnToward(double angle, double target) {
+    return mod_negative(target - angle + 180, 360) - 180;
+}
 
-double alongPath(double amount, std::initializer_list<double> points, double (*between)(double, double, double)) {
+double alongPath(double amount, std::initializer_list<double> points,
+                 double (*between)(double, double, double)) {
     const double position = amount * static_cast<double>(points.size() - 1);
     const int leg = floorToInt(position);
     return between(points.begin()[leg], points.begin()[leg + 1], position - leg);
@@ -23,9 +26,13 @@ double alongPath(double amount, std::initializer_list<double> points, double (*b
 
 }  // namespace
 
-int roundToInt(double value) { return saturated(std::round(value)); }
+int roundToInt(double value) {
+    return saturated(std::round(value));
+}
 
-int floorToInt(double value) { return saturated(std::floor(value)); }
+int floorToInt(double value) {
+    return saturated(std::floor(value));
+}
 
 double lerp_time(double value, double target, double rate, double time) {
     return mix(value, target, limit01(1 - std::pow(1 - rate, time)));
@@ -35,9 +42,13 @@ double value_shift(double value, double target, double step) {
     return value < target ? std::fmin(value + step, target) : std::fmax(value - step, target);
 }
 
-double mod_negative(double a, double b) { return a - std::floor(a / b) * b; }
+double mod_negative(double a, double b) {
+    return a - std::floor(a / b) * b;
+}
 
-double value_suppress(double x, double k) { return std::copysign(std::log2(std::abs(x) * k + 1) / k, x); }
+double value_suppress(double x, double k) {
+    return std::copysign(std::log2(std::abs(x) * k + 1) / k, x);
+}
 
 double values_merge(double amount, std::initializer_list<double> values) {
     return alongPath(limit(amount, 0, 0.999999), values, mix);

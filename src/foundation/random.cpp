@@ -15,7 +15,9 @@ std::mt19937_64& generator() {
 
 }  // namespace
 
-void seedRandom(std::uint64_t seed) { generator().seed(seed); }
+void seedRandom(std::uint64_t seed) {
+    generator().seed(seed);
+}
 
 void seedRandomFreshly() {
     std::random_device device;
@@ -27,6 +29,8 @@ double randomBetween(double low, double high) {
     return mix(low, high, std::uniform_real_distribution()(generator()));
 }
 
-int randomInteger(int low, int high) { return std::uniform_int_distribution(low, high)(generator()); }
+int randomInteger(int low, int high) {
+    return std::uniform_int_distribution(low, high)(generator());
+}
 
 }  // namespace kestrow

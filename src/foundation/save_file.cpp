@@ -21,7 +21,8 @@ int json_get_default(const JsonObject& object, std::string_view key, int fallbac
     return whole == number ? whole : fallback;
 }
 
-std::string json_get_default(const JsonObject& object, std::string_view key, std::string_view fallback) {
+std::string json_get_default(const JsonObject& object, std::string_view key,
+                             std::string_view fallback) {
     return object.text(key).value_or(std::string(fallback));
 }
 

@@ -30,7 +30,9 @@ bool scr_save_save() {
 void scr_load_save() {
     const std::optional<JsonObject> file = readSavedObject(fileName);
     if (!file) return;
-    const auto take = [&](std::string_view key, auto& value) { value = json_get_default(*file, key, value); };
+    const auto take = [&](std::string_view key, auto& value) {
+        value = json_get_default(*file, key, value);
+    };
 
     take("theme", settings.currentTheme);
     if (!themes.contains(settings.currentTheme)) settings.currentTheme = Settings{}.currentTheme;

@@ -71,7 +71,9 @@ std::string numberText(double number) {
     if (number == 0) return "0";  // Never "-0".
     std::array<char, std::numeric_limits<double>::max_exponent10 + 8> digits{};
     const int decimals = number == std::floor(number) ? 0 : 2;
-    return {digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number, std::chars_format::fixed, decimals).ptr};
+    return {digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), number,
+                                         std::chars_format::fixed, decimals)
+                               .ptr};
 }
 
 std::optional<int> parseInteger(std::string_view text) {

@@ -7,7 +7,8 @@ namespace kestrow {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> themeKeys{"default", "msweeper", "pastel", "dark", "night"};
+constexpr std::array<std::string_view, 5> themeKeys{"default", "msweeper", "pastel", "dark",
+                                                    "night"};
 
 /// One colour of the palette in each theme, written red-first.
 struct ThemeRow {
@@ -49,7 +50,8 @@ void scr_themes_create() {
 }
 
 Theme scr_theme_create(Theme redFirst) {
-    for (const auto color : paletteColors) redFirst.colors.*color = rgb_to_bgr(redFirst.colors.*color);
+    for (const auto color : paletteColors)
+        redFirst.colors.*color = rgb_to_bgr(redFirst.colors.*color);
     return redFirst;
 }
 
@@ -58,7 +60,9 @@ void scr_theme_apply(const Theme& theme) {
     colors = theme.colors;
 }
 
-void scr_theme_apply(const std::string& name) { scr_theme_apply(themes.at(name)); }
+void scr_theme_apply(const std::string& name) {
+    scr_theme_apply(themes.at(name));
+}
 
 Color scr_get_color(ColorSlot slot) {
     switch (slot) {

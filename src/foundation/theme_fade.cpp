@@ -18,7 +18,8 @@ void oColorChanger::update() {
     Theme currentColors = targetColors;
     if (time < 1) {
         for (const auto color : paletteColors) {
-            currentColors.colors.*color = merge_color_squared(startColors.*color, targetColors.colors.*color, time);
+            currentColors.colors.*color =
+                merge_color_squared(startColors.*color, targetColors.colors.*color, time);
         }
     } else {
         destroy();
@@ -26,6 +27,8 @@ void oColorChanger::update() {
     scr_theme_apply(currentColors);
 }
 
-void scr_fade_theme(const Theme& theme) { instance_create<oColorChanger>(theme); }
+void scr_fade_theme(const Theme& theme) {
+    instance_create<oColorChanger>(theme);
+}
 
 }  // namespace kestrow

@@ -66,9 +66,13 @@ std::string scr_format_with_zeroes(double number, int width) {
     return text;
 }
 
-DateTime date_from_unix(double seconds) { return dateTimeOf(seconds, TimeZone::Utc); }
+DateTime date_from_unix(double seconds) {
+    return dateTimeOf(seconds, TimeZone::Utc);
+}
 
-std::string pretty_print_time_safe(double seconds) { return timeOfDayText(seconds); }
+std::string pretty_print_time_safe(double seconds) {
+    return timeOfDayText(seconds);
+}
 
 std::string chat_formatted_date(double milliseconds) {
     const double seconds = milliseconds / 1000;

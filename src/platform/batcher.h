@@ -26,7 +26,8 @@ class Batcher {
 public:
     explicit Batcher(Window& window) : window_(window) {}
 
-    void add(const std::shared_ptr<Texture>& texture, const Rect& source, const Quad& corners, std::uint32_t tint);
+    void add(const std::shared_ptr<Texture>& texture, const Rect& source, const Quad& corners,
+             std::uint32_t tint);
     void clear(std::uint32_t tint);
 
     /// What a target holds after all that has been added.

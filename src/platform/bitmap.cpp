@@ -25,7 +25,9 @@ Color Bitmap::colorAt(int x, int y) const {
     return Color::fromChannels(pixels.at(at), pixels.at(at + 1), pixels.at(at + 2));
 }
 
-int Bitmap::alphaAt(int x, int y) const { return pixels.at(offsetOf(*this, x, y) + 3); }
+int Bitmap::alphaAt(int x, int y) const {
+    return pixels.at(offsetOf(*this, x, y) + 3);
+}
 
 Bitmap Bitmap::halved() const {
     Bitmap half = blankBitmap({size.width / 2, size.height / 2});
@@ -57,7 +59,8 @@ std::optional<Bitmap> loadPng(const std::filesystem::path& path) {
         for (int x = 0; x < image->w; ++x, in += Bitmap::channels, out += Bitmap::channels) {
             const int alpha = out[3] = in[3];
             if (alpha == 0) continue;
-            for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>((in[c] * alpha + 127) / 255);
+            for (int c = 0; c < 3; ++c)
+                out[c] = static_cast<std::uint8_t>((in[c] * alpha + 127) / 255);
         }
     }
     return bitmap;
@@ -67,11 +70,12 @@ bool savePng(const Bitmap& bitmap, const std::filesystem::path& path) {
     std::error_code ignored;
     std::filesystem::create_directories(path.parent_path(), ignored);
     Bytes opaque = bitmap.pixels;
-    for (std::size_t alpha = 3; alpha < opaque.size(); alpha += Bitmap::channels) opaque[alpha] = 255;
-    const SdlSurface image(
-        SDL_CreateRGBSurfaceWithFormatFrom(opaque.data(), bitmap.size.width, bitmap.size.height, 32,
-                                           bitmap.size.width * Bitmap::channels, SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
+    for (std::size_t alpha = 3; alpha < opaque.size(); alpha += Bitmap::channels)
+        opaque[alpha] = 255;
+    const SdlSurface image(SDL_CreateRGBSurfaceWithFormatFrom(
+                               opaque.data(), bitmap.size.width, bitmap.size.height, 32,
+                               bitmap.size.width * Bitmap::channels, SDL_PIXELFORMAT_RGBA32),
+                           SDL_FreeSurface);
     return image && IMG_SavePNG(image.get(), path.c_str()) == 0;
 }
 

@@ -39,11 +39,16 @@ std::string localText(double moment, const char* format) {
 
 DateTime dateTimeOf(double moment, TimeZone zone) {
     const std::tm parts = brokenDown(moment, zone);
-    return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
+    return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,
+            parts.tm_hour,        parts.tm_min,     parts.tm_sec};
 }
 
-std::string timeOfDayText(double moment) { return localText(moment, "%H:%M"); }
+std::string timeOfDayText(double moment) {
+    return localText(moment, "%H:%M");
+}
 
-std::string shortDateText(double moment) { return localText(moment, "%x"); }
+std::string shortDateText(double moment) {
+    return localText(moment, "%x");
+}
 
 }  // namespace kestrow

@@ -20,7 +20,9 @@ void Canvas::close() {
     font_ = {};
 }
 
-Size Canvas::screenSize() const { return state_->screen.size(); }
+Size Canvas::screenSize() const {
+    return state_->screen.size();
+}
 
 void Canvas::setScreenSize(Size size) {
     Surface& screen = state_->screen;
@@ -29,7 +31,8 @@ void Canvas::setScreenSize(Size size) {
     resized.create(size);
     if (!resized.exists()) return;
     screen = resized;
-    (state_->outerTargets.empty() ? state_->batcher.target : state_->outerTargets.front()) = screen.texture_;
+    (state_->outerTargets.empty() ? state_->batcher.target : state_->outerTargets.front()) =
+        screen.texture_;
 }
 
 void Canvas::present() {
@@ -42,9 +45,13 @@ void Canvas::setAlign(HAlign horizontal, VAlign vertical) {
     valign_ = vertical;
 }
 
-void Canvas::setBlend(Blend blend) { state_->batcher.blend = blend; }
+void Canvas::setBlend(Blend blend) {
+    state_->batcher.blend = blend;
+}
 
-void Canvas::setChannels(Channels channels) { state_->batcher.channels = channels; }
+void Canvas::setChannels(Channels channels) {
+    state_->batcher.channels = channels;
+}
 
 void Canvas::pushTarget(const Surface& surface) {
     state_->outerTargets.push_back(state_->batcher.target);
@@ -57,15 +64,21 @@ void Canvas::popTarget() {
     state_->outerTargets.pop_back();
 }
 
-void Canvas::clear(Color color, double alpha) { state_->batcher.clear(tintOf(color, alpha)); }
+void Canvas::clear(Color color, double alpha) {
+    state_->batcher.clear(tintOf(color, alpha));
+}
 
 std::optional<Bitmap> Canvas::readSurface(const Surface& surface) {
     if (!surface.exists()) return std::nullopt;
     return state_->batcher.read(surface.texture_);
 }
 
-Bitmap Canvas::readScreen() { return state_->batcher.read(state_->screen.texture_); }
+Bitmap Canvas::readScreen() {
+    return state_->batcher.read(state_->screen.texture_);
+}
 
-int Canvas::drawCalls() const { return state_->batcher.lastDrawCalls(); }
+int Canvas::drawCalls() const {
+    return state_->batcher.lastDrawCalls();
+}
 
 }  // namespace kestrow

@@ -12,15 +12,20 @@ namespace {
 /// Rectangles are filled from a white sprite, so that they batch with the other sprites.
 constexpr Sprite solid{"box"};
 
-Rect boundsOf(Size size) { return {0, 0, static_cast<double>(size.width), static_cast<double>(size.height)}; }
+Rect boundsOf(Size size) {
+    return {0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
+}
 
-double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double distance(Point a, Point b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 }  // namespace
 
 void Canvas::fillRect(const Rect& rect, Color color, double alpha) {
     const Point texel = state_->atlas.frame(solid, 0).stored.front().centre();
-    state_->batcher.add(state_->atlas.texture(), Rect::around(texel, 0, 0), cornersOf(rect), tintOf(color, alpha));
+    state_->batcher.add(state_->atlas.texture(), Rect::around(texel, 0, 0), cornersOf(rect),
+                        tintOf(color, alpha));
 }
 
 Point Canvas::spriteSize(Sprite sprite, int frame) const {
@@ -31,7 +36,8 @@ Point Canvas::spriteSize(Sprite sprite, int frame) const {
 void Canvas::drawSprite(Sprite sprite, Point at, const Look& look) {
     const SpriteAtlas::Frame& frame = state_->atlas.frame(sprite, look.frame);
     state_->batcher.add(state_->atlas.texture(), frame.sourceFor(look.scale),
-                        Placement(at, look.scale, look.angle)(frame.extent), tintOf(look.color, look.alpha));
+                        Placement(at, look.scale, look.angle)(frame.extent),
+                        tintOf(look.color, look.alpha));
 }
 
 void Canvas::drawSpriteClipped(Sprite sprite, Point at, const Look& look, const Rect& clip) {
@@ -42,24 +48,32 @@ void Canvas::drawSpriteClipped(Sprite sprite, Point at, const Look& look, const 
     if (!shown.hasArea()) return;
 
     const Rect& source = frame.sourceFor(look.scale);
-    const auto u = [&](double x) { return source.x0 + (x - whole.x0) / whole.width() * source.width(); };
-    const auto v = [&](double y) { return source.y0 + (y - whole.y0) / whole.height() * source.height(); };
-    state_->batcher.add(state_->atlas.texture(), {u(shown.x0), v(shown.y0), u(shown.x1), v(shown.y1)},
-                        cornersOf(shown), tintOf(look.color, look.alpha));
+    const auto u = [&](double x) {
+        return source.x0 + (x - whole.x0) / whole.width() * source.width();
+    };
+    const auto v = [&](double y) {
+        return source.y0 + (y - whole.y0) / whole.height() * source.height();
+    };
+    state_->batcher.add(state_->atlas.texture(),
+                        {u(shown.x0), v(shown.y0), u(shown.x1), v(shown.y1)}, cornersOf(shown),
+                        tintOf(look.color, look.alpha));
 }
 
-void Canvas::drawSpriteQuad(Sprite sprite, const std::array<Point, 4>& corners, Color color, double alpha) {
+void Canvas::drawSpriteQuad(Sprite sprite, const std::array<Point, 4>& corners, Color color,
+                            double alpha) {
     const SpriteAtlas::Frame& frame = state_->atlas.frame(sprite, 0);
     const Scale scale{distance(corners[0], corners[1]) / frame.extent.width(),
                       distance(corners[0], corners[3]) / frame.extent.height()};
-    state_->batcher.add(state_->atlas.texture(), frame.sourceFor(scale), corners, tintOf(color, alpha));
+    state_->batcher.add(state_->atlas.texture(), frame.sourceFor(scale), corners,
+                        tintOf(color, alpha));
 }
 
 void Canvas::drawPicturePart(const Picture& picture, const Rect& part, const Rect& over) {
     // Below half its size, filtering would skip some of the picture's pixels.
     const bool small = over.width() < part.width() / 2;
     const Rect source = small ? Rect{part.x0 / 2, part.y0 / 2, part.x1 / 2, part.y1 / 2} : part;
-    state_->batcher.add(small ? picture.halved_ : picture.whole_, source, cornersOf(over), tintOf(white, 1));
+    state_->batcher.add(small ? picture.halved_ : picture.whole_, source, cornersOf(over),
+                        tintOf(white, 1));
 }
 
 void Canvas::drawSurface(const Surface& surface, Point at, double alpha) {

@@ -14,7 +14,8 @@
 namespace kestrow {
 
 struct Canvas::State {
-    State(Window& window, const std::filesystem::path& imageFolder) : batcher(window), atlas(imageFolder) {}
+    State(Window& window, const std::filesystem::path& imageFolder)
+        : batcher(window), atlas(imageFolder) {}
 
     Batcher batcher;
     SpriteAtlas atlas;
@@ -26,7 +27,8 @@ struct Canvas::State {
 /// Scales, turns and moves the points of an image or a text onto the target.
 class Placement {
 public:
-    Placement(Point origin, Scale scale, double degrees) : origin_(origin), across_{scale.x, 0}, down_{0, scale.y} {
+    Placement(Point origin, Scale scale, double degrees)
+        : origin_(origin), across_{scale.x, 0}, down_{0, scale.y} {
         if (degrees == 0) return;
         const double sine = std::sin(degrees * std::numbers::pi / 180);
         const double cosine = std::cos(degrees * std::numbers::pi / 180);
@@ -35,7 +37,8 @@ public:
     }
 
     [[nodiscard]] Point operator()(Point p) const {
-        return {origin_.x + p.x * across_.x + p.y * down_.x, origin_.y + p.x * across_.y + p.y * down_.y};
+        return {origin_.x + p.x * across_.x + p.y * down_.x,
+                origin_.y + p.x * across_.y + p.y * down_.y};
     }
 
     [[nodiscard]] Quad operator()(const Rect& rect) const {

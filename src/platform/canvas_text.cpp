@@ -27,13 +27,20 @@ double shareBeforeAnchor(Align align) {
 class Pen {
 public:
     Pen(Batcher& batcher, GlyphCache& glyphs, Typeface& typeface, double em, const Look& look)
-        : batcher_(batcher), glyphs_(glyphs), typeface_(typeface), look_(look), tint_(tintOf(look.color, look.alpha)) {
+        : batcher_(batcher),
+          glyphs_(glyphs),
+          typeface_(typeface),
+          look_(look),
+          tint_(tintOf(look.color, look.alpha)) {
         const double drawnEm = em * std::max(std::abs(look.scale.x), std::abs(look.scale.y));
-        onPixels_ = look.angle == 0 && look.scale.x == look.scale.y && look.scale.x > 0 && drawnEm <= GlyphCache::largestEm;
+        onPixels_ = look.angle == 0 && look.scale.x == look.scale.y && look.scale.x > 0 &&
+                    drawnEm <= GlyphCache::largestEm;
         // What can't be copied pixel for pixel is filtered down from a larger image instead.
-        const double imageEm = onPixels_ ? drawnEm : std::min<double>(1.5 * drawnEm, GlyphCache::largestEm);
+        const double imageEm =
+            onPixels_ ? drawnEm : std::min<double>(1.5 * drawnEm, GlyphCache::largestEm);
         fine_ = onPixels_ && imageEm < fineEmLimit;
-        emSteps_ = static_cast<int>(fine_ ? std::round(imageEm * steps) : std::round(imageEm) * steps);
+        emSteps_ =
+            static_cast<int>(fine_ ? std::round(imageEm * steps) : std::round(imageEm) * steps);
         imageToText_ = em * steps / emSteps_;
     }
 
@@ -47,8 +54,10 @@ public:
         }
         const GlyphCache::Glyph glyph = glyphs_.find(typeface_, character, emSteps_, shift);
         if (glyph.source.width() == 0) return;
-        const Scale scale = onPixels_ ? 1 : Scale{look_.scale.x * imageToText_, look_.scale.y * imageToText_};
-        batcher_.add(glyphs_.texture(), glyph.source, Placement(at, scale, look_.angle)(glyph.place), tint_);
+        const Scale scale =
+            onPixels_ ? 1 : Scale{look_.scale.x * imageToText_, look_.scale.y * imageToText_};
+        batcher_.add(glyphs_.texture(), glyph.source,
+                     Placement(at, scale, look_.angle)(glyph.place), tint_);
     }
 
 private:

@@ -25,7 +25,8 @@ public:
 
     std::optional<std::string> load() override {
         const std::unique_ptr<gchar, decltype(&secret_password_free)> secret(
-            secret_password_lookup_sync(&schema, nullptr, nullptr, areaAttribute, area_.c_str(), nullptr),
+            secret_password_lookup_sync(&schema, nullptr, nullptr, areaAttribute, area_.c_str(),
+                                        nullptr),
             secret_password_free);
         if (!secret) return std::nullopt;
         return secret.get();
@@ -38,7 +39,8 @@ public:
     }
 
     void remove() override {
-        secret_password_clear_sync(&schema, nullptr, nullptr, areaAttribute, area_.c_str(), nullptr);
+        secret_password_clear_sync(&schema, nullptr, nullptr, areaAttribute, area_.c_str(),
+                                   nullptr);
     }
 
 private:

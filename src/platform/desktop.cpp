@@ -21,7 +21,8 @@ public:
     }
 
     void showMessageBox(const std::string& text) override {
-        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title_.c_str(), text.c_str(), nullptr) != 0) {
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title_.c_str(), text.c_str(),
+                                     nullptr) != 0) {
             writeDebugLine(text);
         }
     }

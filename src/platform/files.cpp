@@ -104,7 +104,8 @@ fs::path findDataFolder() {
 fs::path findSaveArea(std::string_view name) {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     const bool usable = dataHome != nullptr && fs::path(dataHome).is_absolute();
-    return ((usable ? fs::path(dataHome) : homeFolder() / ".local/share") / name).lexically_normal();
+    return ((usable ? fs::path(dataHome) : homeFolder() / ".local/share") / name)
+        .lexically_normal();
 }
 
 }  // namespace kestrow

@@ -22,9 +22,13 @@ Font Font::resized(double points) const {
     return font;
 }
 
-double Font::lineHeight() const { return typeface_ ? std::floor(typeface_->lineHeight() * em_) : 0; }
+double Font::lineHeight() const {
+    return typeface_ ? std::floor(typeface_->lineHeight() * em_) : 0;
+}
 
-double Font::width(char32_t character) const { return typeface_ ? typeface_->advance(character) * em_ : 0; }
+double Font::width(char32_t character) const {
+    return typeface_ ? typeface_->advance(character) * em_ : 0;
+}
 
 double Font::width(std::string_view text) const {
     double widest = 0;

@@ -38,7 +38,8 @@ struct Rect {
     [[nodiscard]] constexpr bool hasArea() const { return x1 > x0 && y1 > y0; }
     /// What lies in both; without area when they don't meet.
     [[nodiscard]] constexpr Rect overlap(const Rect& other) const {
-        return {std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1), std::min(y1, other.y1)};
+        return {std::max(x0, other.x0), std::max(y0, other.y0), std::min(x1, other.x1),
+                std::min(y1, other.y1)};
     }
     /// The edges count as inside.
     [[nodiscard]] constexpr bool contains(Point p) const {

@@ -13,8 +13,11 @@ constexpr int border = 1;
 }  // namespace
 
 GlyphCache::Glyph GlyphCache::find(Typeface& typeface, char32_t character, int em, int shift) {
-    const auto field = [](auto value, int firstBit) { return static_cast<std::uint64_t>(value) << firstBit; };
-    const std::uint64_t key = field(typeface.id(), 40) | field(em, 24) | field(shift, 21) | character;
+    const auto field = [](auto value, int firstBit) {
+        return static_cast<std::uint64_t>(value) << firstBit;
+    };
+    const std::uint64_t key =
+        field(typeface.id(), 40) | field(em, 24) | field(shift, 21) | character;
     if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
 
     constexpr double step = 1.0 / stepsPerPixel;
@@ -24,9 +27,10 @@ GlyphCache::Glyph GlyphCache::find(Typeface& typeface, char32_t character, int e
 }
 
 void GlyphCache::startOver() {
-    texture_ = std::make_shared<Texture>(Texture{.kind = Texture::Kind::Glyphs,
-                                                 .size = {textureSide, textureSide},
-                                                 .coverage = Bytes(std::size_t{textureSide} * textureSide)});
+    texture_ = std::make_shared<Texture>(
+        Texture{.kind = Texture::Kind::Glyphs,
+                .size = {textureSide, textureSide},
+                .coverage = Bytes(std::size_t{textureSide} * textureSide)});
     glyphs_.clear();
     shelfX_ = shelfY_ = shelfHeight_ = 0;
 }
@@ -44,8 +48,9 @@ GlyphCache::Glyph GlyphCache::add(const GlyphImage& image) {
 
     Texture& texture = *texture_;
     for (std::ptrdiff_t row = 0; row < image.size.height; ++row) {
-        std::copy_n(image.coverage.begin() + row * image.size.width, image.size.width,
-                    texture.coverage.begin() + (shelfY_ + border + row) * textureSide + shelfX_ + border);
+        std::copy_n(
+            image.coverage.begin() + row * image.size.width, image.size.width,
+            texture.coverage.begin() + (shelfY_ + border + row) * textureSide + shelfX_ + border);
     }
     if (texture.changedBottom == 0) texture.changedTop = shelfY_;
     texture.changedBottom = std::max(texture.changedBottom, shelfY_ + height);

@@ -9,8 +9,8 @@
 
 namespace kestrow {
 
-/// Characters rasterised at the sizes at which they are drawn, packed into one texture. When that is
-/// full the cache starts over on a new one; what is already recorded keeps the old one alive.
+/// Characters rasterised at the sizes at which they are drawn, packed into one texture. When that
+/// is full the cache starts over on a new one; what is already recorded keeps the old one alive.
 class GlyphCache {
 public:
     /// Sizes and pen positions are told apart in these fractions of a pixel.

@@ -13,7 +13,8 @@ Host makeSystemHost(const std::string& title, Size windowSize, const std::string
                 .desktop = makeSystemDesktop(title),
                 .clock = makeSystemClock()};
     if (!fileExists(system.dataFolder)) {
-        throw std::runtime_error("The folder " + system.dataFolder.string() + " is missing. It belongs beside the program.");
+        throw std::runtime_error("The folder " + system.dataFolder.string() +
+                                 " is missing. It belongs beside the program.");
     }
     system.window = makeSystemWindow(title, windowSize);
     system.speaker = makeSystemSpeaker(system.dataFolder / "sounds");

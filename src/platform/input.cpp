@@ -11,21 +11,37 @@ constexpr std::size_t typedKept = 1024;
 
 }  // namespace
 
-void Input::touchDown(int touch, Point position) { queue_.push_back({Event::Kind::TouchDown, touch, position}); }
+void Input::touchDown(int touch, Point position) {
+    queue_.push_back({Event::Kind::TouchDown, touch, position});
+}
 
-void Input::touchMove(int touch, Point position) { queue_.push_back({Event::Kind::TouchMove, touch, position}); }
+void Input::touchMove(int touch, Point position) {
+    queue_.push_back({Event::Kind::TouchMove, touch, position});
+}
 
-void Input::touchUp(int touch, Point position) { queue_.push_back({Event::Kind::TouchUp, touch, position}); }
+void Input::touchUp(int touch, Point position) {
+    queue_.push_back({Event::Kind::TouchUp, touch, position});
+}
 
-void Input::turnWheel(int notchesUp) { queue_.push_back({Event::Kind::Wheel, notchesUp}); }
+void Input::turnWheel(int notchesUp) {
+    queue_.push_back({Event::Kind::Wheel, notchesUp});
+}
 
-void Input::keyDown(Key key) { queue_.push_back({Event::Kind::KeyDown, code(key)}); }
+void Input::keyDown(Key key) {
+    queue_.push_back({Event::Kind::KeyDown, code(key)});
+}
 
-void Input::keyUp(Key key) { queue_.push_back({Event::Kind::KeyUp, code(key)}); }
+void Input::keyUp(Key key) {
+    queue_.push_back({Event::Kind::KeyUp, code(key)});
+}
 
-void Input::type(std::string_view text) { queue_.push_back({.kind = Event::Kind::Text, .text = decodeUtf8(text)}); }
+void Input::type(std::string_view text) {
+    queue_.push_back({.kind = Event::Kind::Text, .text = decodeUtf8(text)});
+}
 
-void Input::resume() { queue_.push_back({Event::Kind::Resume}); }
+void Input::resume() {
+    queue_.push_back({Event::Kind::Resume});
+}
 
 void Input::beginFrame() {
     if (typed.size() > typedKept) typed.erase(0, typed.size() - typedKept);
@@ -46,7 +62,8 @@ bool Input::mustWait(const Event& event) const {
         case Event::Kind::TouchDown:
         case Event::Kind::TouchMove:
         case Event::Kind::TouchUp: return frame_.touches.test(event.value);
-        case Event::Kind::KeyDown: return frame_.pressed.any() || frame_.typed || frame_.touches.any();
+        case Event::Kind::KeyDown:
+            return frame_.pressed.any() || frame_.typed || frame_.touches.any();
         case Event::Kind::KeyUp: return frame_.pressed.any();
         case Event::Kind::Text: return frame_.pressed.any() || frame_.touches.any();
         case Event::Kind::Wheel:

@@ -16,9 +16,8 @@ Json parse(std::string_view text) {
 }
 
 bool isNumberArray(const Json& value) {
-    return value.is_array() && std::all_of(value.begin(), value.end(), [](const Json& element) {
-               return element.is_number();
-           });
+    return value.is_array() && std::all_of(value.begin(), value.end(),
+                                           [](const Json& element) { return element.is_number(); });
 }
 
 std::optional<JsonObject> flatten(const Json& json) {
@@ -54,7 +53,8 @@ std::optional<JsonObject> JsonObject::decode(std::string_view text) {
     return flatten(parse(text));
 }
 
-std::optional<std::vector<std::optional<JsonObject>>> JsonObject::decodeArray(std::string_view text) {
+std::optional<std::vector<std::optional<JsonObject>>> JsonObject::decodeArray(
+    std::string_view text) {
     const Json json = parse(text);
     if (!json.is_array()) return std::nullopt;
     std::vector<std::optional<JsonObject>> objects;
@@ -75,11 +75,17 @@ std::optional<T> JsonObject::member(std::string_view key) const {
     return std::get<T>(found->second);
 }
 
-std::optional<bool> JsonObject::flag(std::string_view key) const { return member<bool>(key); }
+std::optional<bool> JsonObject::flag(std::string_view key) const {
+    return member<bool>(key);
+}
 
-std::optional<double> JsonObject::number(std::string_view key) const { return member<double>(key); }
+std::optional<double> JsonObject::number(std::string_view key) const {
+    return member<double>(key);
+}
 
-std::optional<std::string> JsonObject::text(std::string_view key) const { return member<std::string>(key); }
+std::optional<std::string> JsonObject::text(std::string_view key) const {
+    return member<std::string>(key);
+}
 
 std::optional<std::vector<double>> JsonObject::numbers(std::string_view key) const {
     return member<std::vector<double>>(key);

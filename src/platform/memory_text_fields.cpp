@@ -59,7 +59,8 @@ TextField* MemoryTextFields::find(Id id) {
 }
 
 void MemoryTextFields::type(std::string_view text) {
-    if (focused_ != nullptr && focused_->appearance().enabled) focused_->setText(focused_->text().append(text));
+    if (focused_ != nullptr && focused_->appearance().enabled)
+        focused_->setText(focused_->text().append(text));
 }
 
 void MemoryTextFields::submit() {

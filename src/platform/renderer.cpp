@@ -11,8 +11,8 @@ namespace kestrow {
 
 namespace {
 
-// In a target, pixel row 0 is also OpenGL's row 0, so that targets are drawn from and read back like
-// any picture. Only the copy to the window turns it over.
+// In a target, pixel row 0 is also OpenGL's row 0, so that targets are drawn from and read back
+// like any picture. Only the copy to the window turns it over.
 constexpr const char* vertexShader = R"(
     attribute vec2 position;
     attribute vec2 texel;
@@ -45,7 +45,8 @@ constexpr int quadsPerCall = 16384;
 
 GLuint buildProgram() {
     const GLuint program = glCreateProgram();
-    for (const auto& [kind, source] : {std::pair{GL_VERTEX_SHADER, vertexShader}, std::pair{GL_FRAGMENT_SHADER, fragmentShader}}) {
+    for (const auto& [kind, source] : {std::pair{GL_VERTEX_SHADER, vertexShader},
+                                       std::pair{GL_FRAGMENT_SHADER, fragmentShader}}) {
         const GLuint shader = glCreateShader(kind);
         glShaderSource(shader, 1, &source, nullptr);
         glCompileShader(shader);
@@ -65,12 +66,15 @@ GLuint buildProgram() {
 void bindQuadIndices() {
     std::vector<GLushort> indices;
     for (int quad = 0; quad < quadsPerCall; ++quad) {
-        for (const int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<GLushort>(quad * 4 + corner));
+        for (const int corner : {0, 1, 2, 0, 2, 3})
+            indices.push_back(static_cast<GLushort>(quad * 4 + corner));
     }
     GLuint buffer = 0;
     glGenBuffers(1, &buffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
+                 GL_STATIC_DRAW);
 }
 
 GLenum glFactor(BlendFactor factor) {
@@ -99,7 +103,8 @@ void clearTarget(std::uint32_t tint) {
 }
 
 void allocate(GLenum format, Size size, const void* pixels) {
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.width, size.height, 0, format, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), size.width, size.height, 0, format,
+                 GL_UNSIGNED_BYTE, pixels);
 }
 
 /// Coverage goes into both brightness and alpha, which makes it premultiplied white.
@@ -112,7 +117,9 @@ void uploadChangedGlyphs(Texture& texture) {
         pairs.push_back(texture.coverage[i]);
         pairs.push_back(texture.coverage[i]);
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.changedTop, texture.size.width, texture.changedBottom - texture.changedTop, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, pairs.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.changedTop, texture.size.width,
+                    texture.changedBottom - texture.changedTop, GL_LUMINANCE_ALPHA,
+                    GL_UNSIGNED_BYTE, pairs.data());
     texture.changedTop = texture.changedBottom = 0;
 }
 
@@ -157,7 +164,8 @@ const Renderer::Resident& Renderer::residentOf(const std::shared_ptr<Texture>& t
         resident = {.texture = createTexture(), .size = texture->size};
         switch (texture->kind) {
             case Texture::Kind::Picture: {
-                const Bitmap bitmap = texture->load().value_or(Bitmap{{1, 1}, Bytes(Bitmap::channels)});
+                const Bitmap bitmap =
+                    texture->load().value_or(Bitmap{{1, 1}, Bytes(Bitmap::channels)});
                 resident.size = bitmap.size;
                 allocate(GL_RGBA, bitmap.size, bitmap.pixels.data());
                 break;
@@ -179,17 +187,21 @@ const Renderer::Resident& Renderer::residentOf(const std::shared_ptr<Texture>& t
 void Renderer::bindTarget(const Resident& target) const {
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(0, 0, target.size.width, target.size.height);
-    glUniform2f(toClipSpace_, 2 / static_cast<float>(target.size.width), 2 / static_cast<float>(target.size.height));
+    glUniform2f(toClipSpace_, 2 / static_cast<float>(target.size.width),
+                2 / static_cast<float>(target.size.height));
 }
 
 void Renderer::drawQuads(const Resident& texture, const Vertex* vertices, int quads) const {
     glBindTexture(GL_TEXTURE_2D, texture.texture);
-    glUniform2f(perTexel_, 1 / static_cast<float>(texture.size.width), 1 / static_cast<float>(texture.size.height));
+    glUniform2f(perTexel_, 1 / static_cast<float>(texture.size.width),
+                1 / static_cast<float>(texture.size.height));
     for (; quads > 0; quads -= quadsPerCall) {
         const int count = std::min(quads, quadsPerCall);
-        glVertexAttribPointer(positionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices->x);
+        glVertexAttribPointer(positionAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              &vertices->x);
         glVertexAttribPointer(texelAttribute, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &vertices->u);
-        glVertexAttribPointer(tintAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &vertices->tint);
+        glVertexAttribPointer(tintAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                              &vertices->tint);
         glDrawElements(GL_TRIANGLES, count * 6, GL_UNSIGNED_SHORT, nullptr);
         vertices += std::ptrdiff_t{count} * 4;
     }
@@ -211,7 +223,8 @@ void Renderer::render(const DrawList& list) {
 
 Bitmap Renderer::readPixels(const std::shared_ptr<Texture>& target) {
     const Size size = target->size;
-    Bitmap bitmap{size, Bytes(static_cast<std::size_t>(size.width) * size.height * Bitmap::channels)};
+    Bitmap bitmap{size,
+                  Bytes(static_cast<std::size_t>(size.width) * size.height * Bitmap::channels)};
     bindTarget(residentOf(target));
     glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     return bitmap;
@@ -230,7 +243,10 @@ void Renderer::copyToWindow(const std::shared_ptr<Texture>& screen, Size window)
     const auto u = static_cast<float>(source.size.width);
     const auto v = static_cast<float>(source.size.height);
     constexpr std::uint32_t untinted = 0xFFFFFFFF;
-    const std::array<Vertex, 4> quad{{{0, y, 0, 0, untinted}, {x, y, u, 0, untinted}, {x, 0, u, v, untinted}, {0, 0, 0, v, untinted}}};
+    const std::array<Vertex, 4> quad{{{0, y, 0, 0, untinted},
+                                      {x, y, u, 0, untinted},
+                                      {x, 0, u, v, untinted},
+                                      {0, 0, 0, v, untinted}}};
     drawQuads(source, quad.data(), 1);
 }
 

@@ -24,7 +24,8 @@ public:
         alcMakeContextCurrent(context_);
         alGenSources(voiceCount, voices_.data());
         alGenBuffers(soundFiles.size(), buffers_.data());
-        for (std::size_t i = 0; i < soundFiles.size(); ++i) load(buffers_[i], folder / soundFiles[i]);
+        for (std::size_t i = 0; i < soundFiles.size(); ++i)
+            load(buffers_[i], folder / soundFiles[i]);
     }
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
@@ -58,7 +59,8 @@ private:
         Uint32 size = 0;
         if (SDL_LoadWAV(file.c_str(), &format, &samples, &size) == nullptr) return;
         if (format.format == AUDIO_S16SYS && format.channels == 1) {
-            alBufferData(buffer, AL_FORMAT_MONO16, samples, static_cast<ALsizei>(size), format.freq);
+            alBufferData(buffer, AL_FORMAT_MONO16, samples, static_cast<ALsizei>(size),
+                         format.freq);
         }
         SDL_FreeWAV(samples);
     }
@@ -74,7 +76,8 @@ private:
 class SystemSpeaker final : public Speaker {
 public:
     explicit SystemSpeaker(const std::filesystem::path& folder)
-        : opening_(std::async(std::launch::async, [folder] { return std::make_unique<Mixer>(folder); })) {}
+        : opening_(std::async(std::launch::async,
+                              [folder] { return std::make_unique<Mixer>(folder); })) {}
 
     void play(Sound sound, double gain, double pitch) override {
         if (!mixer_ && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {

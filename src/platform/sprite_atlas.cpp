@@ -26,10 +26,12 @@ SpriteAtlas::SpriteAtlas(const std::filesystem::path& folder) {
     Point origin;
     Point at;
     Point stored;
-    while (table >> name >> index >> size.x >> size.y >> origin.x >> origin.y >> at.x >> at.y >> stored.x >> stored.y) {
+    while (table >> name >> index >> size.x >> size.y >> origin.x >> origin.y >> at.x >> at.y >>
+           stored.x >> stored.y) {
         std::vector<Frame>& frames = sprites_[Sprite(name).key()];
         if (index == frames.size()) {
-            frames.push_back({.extent = {-origin.x, -origin.y, size.x - origin.x, size.y - origin.y}});
+            frames.push_back(
+                {.extent = {-origin.x, -origin.y, size.x - origin.x, size.y - origin.y}});
         }
         frames.at(index).stored.push_back({at.x, at.y, at.x + stored.x, at.y + stored.y});
     }
@@ -38,13 +40,15 @@ SpriteAtlas::SpriteAtlas(const std::filesystem::path& folder) {
     if (sprites_.empty() || !fileExists(image)) {
         throw std::runtime_error("The images in " + folder.string() + " are missing.");
     }
-    texture_ = std::make_shared<Texture>(Texture{.kind = Texture::Kind::Picture, .load = [image] { return loadPng(image); }});
+    texture_ = std::make_shared<Texture>(
+        Texture{.kind = Texture::Kind::Picture, .load = [image] { return loadPng(image); }});
 }
 
 const SpriteAtlas::Frame& SpriteAtlas::frame(Sprite sprite, int index) const {
     const auto found = sprites_.find(sprite.key());
     if (found == sprites_.end() || static_cast<std::size_t>(index) >= found->second.size()) {
-        throw std::runtime_error("The image '" + std::string(sprite.name()) + "' lacks frame " + std::to_string(index) + ".");
+        throw std::runtime_error("The image '" + std::string(sprite.name()) + "' lacks frame " +
+                                 std::to_string(index) + ".");
     }
     return found->second[index];
 }

@@ -12,6 +12,8 @@ void Surface::create(Size size) {
     generation_ = currentGeneration_;
 }
 
-Size Surface::size() const { return texture_ ? texture_->size : Size{}; }
+Size Surface::size() const {
+    return texture_ ? texture_->size : Size{};
+}
 
 }  // namespace kestrow

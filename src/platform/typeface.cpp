@@ -11,7 +11,9 @@ namespace kestrow {
 namespace {
 
 /// FreeType counts in sixty-fourths of a pixel.
-FT_Pos toFixed(double pixels) { return std::lround(pixels * 64); }
+FT_Pos toFixed(double pixels) {
+    return std::lround(pixels * 64);
+}
 
 /// Controls, joiners, variation selectors and tags take no room, and never show as a missing glyph.
 bool isInvisible(char32_t c) {
@@ -30,7 +32,9 @@ struct Typeface::Face {
     FT_Library library = nullptr;
     FT_Face face = nullptr;
 
-    [[nodiscard]] double inEms(FT_Pos units) const { return static_cast<double>(units) / face->units_per_EM; }
+    [[nodiscard]] double inEms(FT_Pos units) const {
+        return static_cast<double>(units) / face->units_per_EM;
+    }
     [[nodiscard]] FT_Glyph_Metrics measure(char32_t character) const {
         const bool loaded = FT_Load_Char(face, character, FT_LOAD_NO_SCALE) == 0;
         return loaded ? face->glyph->metrics : FT_Glyph_Metrics{};
@@ -70,7 +74,8 @@ GlyphImage Typeface::rasterise(char32_t character, double em, double shift) {
     FT_Set_Transform(face, nullptr, &pen);
     if (isInvisible(character) ||
         FT_Set_Char_Size(face, 0, toFixed(em), pointsArePixels, pointsArePixels) != 0 ||
-        FT_Load_Char(face, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_RENDER) != 0) {
+        FT_Load_Char(face, character, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP | FT_LOAD_RENDER) !=
+            0) {
         return {};
     }
 

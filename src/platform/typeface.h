@@ -34,7 +34,8 @@ public:
     [[nodiscard]] double xHeight() const { return xHeight_; }
     [[nodiscard]] double advance(char32_t character);
 
-    /// The character with an em of that many pixels, and the pen `shift` pixels right of a whole one.
+    /// The character with an em of that many pixels, and the pen `shift` pixels right of a whole
+    /// one.
     [[nodiscard]] GlyphImage rasterise(char32_t character, double em, double shift);
 
 private:

@@ -20,12 +20,14 @@ namespace {
 constexpr double fallbackDpi = 96;
 
 [[noreturn]] void failGraphics(const std::string& reason) {
-    throw std::runtime_error("No usable graphics were found (" + reason + "). A display with OpenGL ES 2 is needed.");
+    throw std::runtime_error("No usable graphics were found (" + reason +
+                             "). A display with OpenGL ES 2 is needed.");
 }
 
 /// Letters count as keys only in shortcuts; otherwise they arrive as text.
 std::optional<Key> keyOf(SDL_Keycode key, bool withLetters) {
-    if (key >= SDLK_F1 && key <= SDLK_F10) return static_cast<Key>(static_cast<int>(Key::F1) + key - SDLK_F1);
+    if (key >= SDLK_F1 && key <= SDLK_F10)
+        return static_cast<Key>(static_cast<int>(Key::F1) + key - SDLK_F1);
     switch (key) {
         case SDLK_AC_BACK:
         case SDLK_BACKSPACE: return Key::Backspace;
@@ -44,7 +46,8 @@ std::optional<Key> keyOf(SDL_Keycode key, bool withLetters) {
         case SDLK_a:
         case SDLK_c:
         case SDLK_v:
-        case SDLK_x: return withLetters ? std::optional(static_cast<Key>(key - 'a' + 'A')) : std::nullopt;
+        case SDLK_x:
+            return withLetters ? std::optional(static_cast<Key>(key - 'a' + 'A')) : std::nullopt;
         default: return std::nullopt;
     }
 }
@@ -59,7 +62,8 @@ struct Video {
         if (SDL_Init(SDL_INIT_VIDEO) != 0) failGraphics(SDL_GetError());
         // Without a display SDL falls back on a driver whose windows no one can see.
         const std::string_view driver = SDL_GetCurrentVideoDriver();
-        if ((driver == "offscreen" || driver == "dummy") && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+        if ((driver == "offscreen" || driver == "dummy") &&
+            SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
             SDL_Quit();
             failGraphics("there is no display");
         }
@@ -74,8 +78,10 @@ SDL_Window* createWindow(const std::string& title, Size size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, size.width, size.height,
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_Window* window = SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, size.width, size.height,
         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (window == nullptr) failGraphics(SDL_GetError());
     return window;
@@ -113,7 +119,8 @@ public:
     }
 
     void move(Point position) override {
-        SDL_SetWindowPosition(window_.get(), static_cast<int>(position.x), static_cast<int>(position.y));
+        SDL_SetWindowPosition(window_.get(), static_cast<int>(position.x),
+                              static_cast<int>(position.y));
     }
 
     [[nodiscard]] Size displaySize() const override {
@@ -144,7 +151,9 @@ public:
 
     void render(const DrawList& list) override { renderer_.render(list); }
 
-    Bitmap readPixels(const std::shared_ptr<Texture>& target) override { return renderer_.readPixels(target); }
+    Bitmap readPixels(const std::shared_ptr<Texture>& target) override {
+        return renderer_.readPixels(target);
+    }
 
     void show(const std::shared_ptr<Texture>& screen) override {
         if (!appeared_) SDL_ShowWindow(window_.get());
@@ -157,7 +166,9 @@ public:
     [[nodiscard]] bool needsRepaint() const override { return needsRepaint_; }
 
 private:
-    [[nodiscard]] int displayIndex() const { return std::max(0, SDL_GetWindowDisplayIndex(window_.get())); }
+    [[nodiscard]] int displayIndex() const {
+        return std::max(0, SDL_GetWindowDisplayIndex(window_.get()));
+    }
 
     /// Waiting for a display that is slower than the game would slow the game down.
     void chooseSwapInterval() const {
@@ -167,7 +178,8 @@ private:
     }
 
     void noteWindowEvent(const SDL_WindowEvent& event) {
-        if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED) needsRepaint_ = true;
+        if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            needsRepaint_ = true;
         if (event.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) chooseSwapInterval();
     }
 
@@ -180,7 +192,8 @@ private:
     }
 
     void reportMouse(const SDL_Event& event, Input& input) const {
-        if (event.type == SDL_MOUSEMOTION) input.touchMove(0, mousePixel(event.motion.x, event.motion.y));
+        if (event.type == SDL_MOUSEMOTION)
+            input.touchMove(0, mousePixel(event.motion.x, event.motion.y));
         if (event.type == SDL_MOUSEWHEEL) input.turnWheel(event.wheel.y);
         if (event.type != SDL_MOUSEBUTTONDOWN && event.type != SDL_MOUSEBUTTONUP) return;
         if (event.button.button != SDL_BUTTON_LEFT) return;
@@ -194,11 +207,13 @@ private:
         if (!down && event.type != SDL_FINGERMOTION && event.type != SDL_FINGERUP) return;
         if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
         const std::optional<SDL_FingerID> finger = event.tfinger.fingerId;
-        auto* const slot = std::find(fingers_.begin(), fingers_.end(), down ? std::nullopt : finger);
+        auto* const slot =
+            std::find(fingers_.begin(), fingers_.end(), down ? std::nullopt : finger);
         if (slot == fingers_.end()) return;
 
         const auto touch = static_cast<int>(slot - fingers_.begin());
-        const Point at{static_cast<double>(event.tfinger.x) * size().width, static_cast<double>(event.tfinger.y) * size().height};
+        const Point at{static_cast<double>(event.tfinger.x) * size().width,
+                       static_cast<double>(event.tfinger.y) * size().height};
         *slot = event.type == SDL_FINGERUP ? std::nullopt : finger;
         if (down) input.touchDown(touch, at);
         if (event.type == SDL_FINGERMOTION) input.touchMove(touch, at);

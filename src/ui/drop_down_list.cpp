@@ -19,9 +19,11 @@ constexpr double boxWidth = 5 * entryHeight + margin;
 
 }  // namespace
 
-oMenuList::oMenuList(oMenuControl& owner, Point anchor, const std::vector<ListEntry>& entries) : menu(owner), x(anchor.x), y(anchor.y) {
+oMenuList::oMenuList(oMenuControl& owner, Point anchor, const std::vector<ListEntry>& entries)
+    : menu(owner), x(anchor.x), y(anchor.y) {
     for (const ListEntry& entry : entries) {
-        oMenuObjectButton& button = scr_menu_create_button(owner, 0, 0, entry.section, entry.key, entry.tag);
+        oMenuObjectButton& button =
+            scr_menu_create_button(owner, 0, 0, entry.section, entry.key, entry.tag);
         button.visible = false;
         button.alpha = 0;
         button.halign = HAlign::Left;
@@ -53,7 +55,8 @@ void oMenuList::update() {
 
 void oMenuList::closeOnOutsideTap() {
     for (const Touch& touch : menu->inputController->touches) {
-        if (touchCooldown < 0 && touch.touchReleased && !box.contains(touch.pressGui)) fadeOut = true;
+        if (touchCooldown < 0 && touch.touchReleased && !box.contains(touch.pressGui))
+            fadeOut = true;
     }
     touchCooldown -= frameClock.deltaTimeGameS;
 }
@@ -78,11 +81,13 @@ void oMenuList::placeEntries(Point direction) const {
 // The box first stretches sideways as a thin strip, and then unrolls.
 void oMenuList::growBox(Point anchor, Point direction) {
     const double across = clamped_ease(ease_quadInOut, 0, 1, 2 * fadeTimer);
-    const double down = fadeTimer < 0.5 ? 0.1 * across : ease_quadInOut(0.1, 1, fadeTimer - 0.5, 0.5);
+    const double down =
+        fadeTimer < 0.5 ? 0.1 * across : ease_quadInOut(0.1, 1, fadeTimer - 0.5, 0.5);
     const double boxHeight = static_cast<double>(buttons.size()) * entryHeight + margin;
     const Point far{anchor.x + direction.x * boxWidth * display.guiHeight * across,
                     anchor.y + direction.y * boxHeight * display.guiHeight * down};
-    box = {std::min(anchor.x, far.x), std::min(anchor.y, far.y), std::max(anchor.x, far.x), std::max(anchor.y, far.y)};
+    box = {std::min(anchor.x, far.x), std::min(anchor.y, far.y), std::max(anchor.x, far.x),
+           std::max(anchor.y, far.y)};
 }
 
 void oMenuList::overlayDraw() {
@@ -91,7 +96,8 @@ void oMenuList::overlayDraw() {
     for (const auto& button : buttons) menu_draw_button(*button);
 }
 
-oMenuList& scr_menu_create_list(oMenuControl& menu, double x, double y, double depth, const std::vector<ListEntry>& entries) {
+oMenuList& scr_menu_create_list(oMenuControl& menu, double x, double y, double depth,
+                                const std::vector<ListEntry>& entries) {
     oMenuList& list = menu.own(instance_create<oMenuList>(menu, Point{x, y}, entries));
     list.depth = depth;
     return list;

@@ -14,7 +14,9 @@ namespace {
 /// The depths between two menus are free for what their owners draw in front of them.
 constexpr double depthStep = 100;
 
-bool exists(const Handle<oMenuControl>& entry) { return static_cast<bool>(entry); }
+bool exists(const Handle<oMenuControl>& entry) {
+    return static_cast<bool>(entry);
+}
 
 void takeOut(const oMenuControl& menu) {
     std::erase_if(inputStack, [&](const auto& entry) { return entry.is(menu); });
@@ -40,7 +42,8 @@ void input_stack_push(oMenuControl& menu) {
 }
 
 void input_stack_insert(oMenuControl& menu, const Handle<oMenuControl>& entry) {
-    const auto place = std::find_if(inputStack.begin(), inputStack.end(), [&](const auto& other) { return entry && other.is(*entry); });
+    const auto place = std::find_if(inputStack.begin(), inputStack.end(),
+                                    [&](const auto& other) { return entry && other.is(*entry); });
     if (place == inputStack.end()) {
         input_stack_push(menu);
         return;
@@ -61,9 +64,13 @@ void input_stack_pushtoend(oMenuControl& menu) {
     input_stack_depth_sort();
 }
 
-oMenuControl* input_stack_top() { return inputStack.empty() ? nullptr : inputStack.front().get(); }
+oMenuControl* input_stack_top() {
+    return inputStack.empty() ? nullptr : inputStack.front().get();
+}
 
-bool input_stack_check(const oMenuControl& menu) { return input_stack_top() == &menu; }
+bool input_stack_check(const oMenuControl& menu) {
+    return input_stack_top() == &menu;
+}
 
 bool input_stack_should_draw(const oMenuControl& menu) {
     for (const Handle<oMenuControl>& entry : inputStack) {
@@ -84,7 +91,8 @@ void input_stack_depth_sort() {
 }
 
 void pruneInputStackTop() {
-    inputStack.erase(inputStack.begin(), std::find_if(inputStack.begin(), inputStack.end(), exists));
+    inputStack.erase(inputStack.begin(),
+                     std::find_if(inputStack.begin(), inputStack.end(), exists));
 }
 
 void pruneInputStack() {

@@ -47,10 +47,12 @@ Point oMenuControl::fractionsOf(Point pixels) const {
 }
 
 Rect oMenuControl::pixelBox() const {
-    return {x * display.guiWidth, y * display.guiHeight, (x + width) * display.guiWidth, (y + height) * display.guiHeight};
+    return {x * display.guiWidth, y * display.guiHeight, (x + width) * display.guiWidth,
+            (y + height) * display.guiHeight};
 }
 
-oMenuControl& scr_menu_create(double x, double y, double width, double height, Object& owner, const Handle<oMenuControl>& above) {
+oMenuControl& scr_menu_create(double x, double y, double width, double height, Object& owner,
+                              const Handle<oMenuControl>& above) {
     oMenuControl& menu = owner.own(instance_create<oMenuControl>());
     menu.x = x;
     menu.y = y;
@@ -61,7 +63,8 @@ oMenuControl& scr_menu_create(double x, double y, double width, double height, O
     return menu;
 }
 
-void scr_menu_set_button_settings(oMenuControl& menu, HAlign halign, VAlign valign, const Font& font, double width, double height) {
+void scr_menu_set_button_settings(oMenuControl& menu, HAlign halign, VAlign valign,
+                                  const Font& font, double width, double height) {
     menu.aHalign = halign;
     menu.aValign = valign;
     menu.aFont = font;
@@ -69,11 +72,17 @@ void scr_menu_set_button_settings(oMenuControl& menu, HAlign halign, VAlign vali
     menu.aHeight = height;
 }
 
-oMenuObject* scr_menu_get_selected(const oMenuControl& menu) { return menu.selected.get(); }
+oMenuObject* scr_menu_get_selected(const oMenuControl& menu) {
+    return menu.selected.get();
+}
 
-oMenuObjectSelector* scr_menu_get_updated_selector(const oMenuControl& menu) { return menu.updatedSelector.get(); }
+oMenuObjectSelector* scr_menu_get_updated_selector(const oMenuControl& menu) {
+    return menu.updatedSelector.get();
+}
 
-std::string selectedTag(const oMenuControl& menu) { return menu.selected ? menu.selected->tag : std::string(); }
+std::string selectedTag(const oMenuControl& menu) {
+    return menu.selected ? menu.selected->tag : std::string();
+}
 
 double menu_object_get_x(const oMenuControl& menu, const oMenuObject& item) {
     return (menu.x + menu.width * item.x) * display.guiWidth;
@@ -87,9 +96,13 @@ double menu_object_get_width(const oMenuControl& menu, const oMenuObject& item) 
     return menu.width * item.width * display.guiWidth;
 }
 
-double menu_object_gui_to_x(const oMenuControl& menu, double pixels) { return (pixels / display.guiWidth - menu.x) / menu.width; }
+double menu_object_gui_to_x(const oMenuControl& menu, double pixels) {
+    return (pixels / display.guiWidth - menu.x) / menu.width;
+}
 
-double menu_object_gui_to_y(const oMenuControl& menu, double pixels) { return (pixels / display.guiHeight - menu.y) / menu.height; }
+double menu_object_gui_to_y(const oMenuControl& menu, double pixels) {
+    return (pixels / display.guiHeight - menu.y) / menu.height;
+}
 
 void scr_menu_push_button_to_index(oMenuControl& menu, oMenuObjectButton& button, int index) {
     std::erase_if(menu.buttons, [&](const auto& listed) { return listed.is(button); });

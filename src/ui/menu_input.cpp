@@ -12,7 +12,9 @@ namespace {
 class MenuStep {
 public:
     explicit MenuStep(oMenuControl& menu)
-        : menu_(menu), touches_(menu.inputController->touches), live_(menu.active && input_stack_check(menu)) {
+        : menu_(menu),
+          touches_(menu.inputController->touches),
+          live_(menu.active && input_stack_check(menu)) {
         if (!live_) return;
         for (int i = 0; i < touchCount; ++i) {
             if (touches_[i].touchPressed) pressed_ = i;
@@ -35,8 +37,12 @@ public:
     }
 
 private:
-    [[nodiscard]] bool unclaimedPress() const { return pressed_ && !touches_[*pressed_].touchCompleted; }
-    [[nodiscard]] Point pressPoint() const { return menu_.fractionsOf(touches_[*pressed_].pressGui); }
+    [[nodiscard]] bool unclaimedPress() const {
+        return pressed_ && !touches_[*pressed_].touchCompleted;
+    }
+    [[nodiscard]] Point pressPoint() const {
+        return menu_.fractionsOf(touches_[*pressed_].pressGui);
+    }
 
     [[nodiscard]] bool pressIsOn(const oMenuObject& item) const {
         return item.takesTouches() && item.scr_calculate_button_area().contains(pressPoint());
@@ -53,7 +59,8 @@ private:
     /// Lets go of an item whose touch has ended, be it in this frame or unseen by this menu.
     template <class Item>
     [[nodiscard]] bool letGo(Item& item) const {
-        if (!live_ || !item.pressedFinger || touches_[*item.pressedFinger].touchPressed) return false;
+        if (!live_ || !item.pressedFinger || touches_[*item.pressedFinger].touchPressed)
+            return false;
         item.pressed = false;
         item.pressedFinger.reset();
         item.clickedFade = 1;
@@ -62,7 +69,8 @@ private:
 
     [[nodiscard]] bool releasedOn(const oMenuObject& item, std::optional<int> finger) const {
         return finger == released_ && item.takesTouches() &&
-               item.scr_calculate_button_area().contains(menu_.fractionsOf(touches_[*finger].positionGui));
+               item.scr_calculate_button_area().contains(
+                   menu_.fractionsOf(touches_[*finger].positionGui));
     }
 
     void pressButton() {

@@ -27,7 +27,8 @@ void setButtonSize(oMenuControl& menu, double width, double height) {
 
 }  // namespace
 
-oMenuPopup::oMenuPopup(std::string text, const Handle<oMenuControl>& above) : menu(scr_menu_create(0.5, 0.5, 0, 0, *this, above)) {
+oMenuPopup::oMenuPopup(std::string text, const Handle<oMenuControl>& above)
+    : menu(scr_menu_create(0.5, 0.5, 0, 0, *this, above)) {
     menu->alpha = 0;
     scr_menu_set_button_settings(*menu, HAlign::Left, VAlign::Top, fonts.light, 0.7, 0.12);
     labelText = scr_menu_create_text(*menu, 0.15, textY, lineHeight, std::move(text));
@@ -78,13 +79,19 @@ void scr_menu_create_popup(std::string text, const Handle<oMenuControl>& above) 
     scr_menu_create_button(menu, 0.5, buttonY, "menu_main", "generic_ok", "ok");
 }
 
-oMenuConfirmPopup& scr_menu_create_confirm_popup(std::string text, std::string confirmSection, std::string confirmKey, std::string declineSection, std::string declineKey, std::function<void()> onConfirm, const Handle<oMenuControl>& above) {
+oMenuConfirmPopup& scr_menu_create_confirm_popup(std::string text, std::string confirmSection,
+                                                 std::string confirmKey, std::string declineSection,
+                                                 std::string declineKey,
+                                                 std::function<void()> onConfirm,
+                                                 const Handle<oMenuControl>& above) {
     auto& popup = instance_create<oMenuConfirmPopup>(std::move(text), above);
     popup.confirmScript = std::move(onConfirm);
     oMenuControl& menu = *popup.menu;
     setButtonSize(menu, 0.39, 0.12);
-    scr_menu_create_button(menu, 0.27, buttonY, std::move(confirmSection), std::move(confirmKey), "confirm", true);
-    scr_menu_create_button(menu, 0.73, buttonY, std::move(declineSection), std::move(declineKey), "decline");
+    scr_menu_create_button(menu, 0.27, buttonY, std::move(confirmSection), std::move(confirmKey),
+                           "confirm", true);
+    scr_menu_create_button(menu, 0.73, buttonY, std::move(declineSection), std::move(declineKey),
+                           "decline");
     return popup;
 }
 
@@ -99,7 +106,9 @@ void sizePopupMenu(oMenuControl& menu, double progress, double aspect, double wi
 void drawPopupBox(const oMenuControl& menu, double progress, double boxHeight) {
     const Rect place = menu.pixelBox();
     draw_rect_color(display.screen(), black, 0.35 * progress);
-    draw_rounded_shadow_box(Rect::around(place.centre(), place.width(), boxHeight * display.guiHeight), colors.secondBackColor, menu.alpha);
+    draw_rounded_shadow_box(
+        Rect::around(place.centre(), place.width(), boxHeight * display.guiHeight),
+        colors.secondBackColor, menu.alpha);
 }
 
 }  // namespace kestrow

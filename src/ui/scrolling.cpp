@@ -18,7 +18,8 @@ namespace {
 
 /// A scroll takes a free touch, or takes one over from a button.
 bool startsScroll(const Touch& touch) {
-    const bool available = touch.touchAction == TouchAction::Button || (touch.touchAction == TouchAction::Free && !touch.touchCompleted);
+    const bool available = touch.touchAction == TouchAction::Button ||
+                           (touch.touchAction == TouchAction::Free && !touch.touchCompleted);
     return touch.touchPressed && available && touch.touchPressTime > 0.05 &&
            std::abs(touch.positionGui.y - touch.pressGui.y) > get_scroll_dpi() / 2;
 }
@@ -43,7 +44,8 @@ void Scrollable::scr_scrollable_update(const oMenuControl& menu, bool keyboardLi
     }
     if (keyboardLift) scr_textscroll_update(menu);
 
-    menuScrollOffsetY = limit(menuScrollOffsetY + panSpeedY / display.guiHeight, 0, menuHeight - menu.height);
+    menuScrollOffsetY =
+        limit(menuScrollOffsetY + panSpeedY / display.guiHeight, 0, menuHeight - menu.height);
     panSpeedY = lerp_time(panSpeedY, 0, 0.8, 2.5 * frameClock.deltaTimeGameS);
     menuOffsetY = menuScrollOffsetY + menuTextOffsetY;
 }
@@ -63,10 +65,14 @@ void Scrollable::scr_textscroll_update(const oMenuControl& menu) {
 
 double flingSpeed(const std::array<double, 5>& movements) {
     // A finger slows as it lifts, so the fastest recent movement counts for half.
-    const double fastest = *std::max_element(movements.begin(), movements.end() - 1, [](double a, double b) { return std::abs(a) < std::abs(b); });
+    const double fastest =
+        *std::max_element(movements.begin(), movements.end() - 1,
+                          [](double a, double b) { return std::abs(a) < std::abs(b); });
     return (fastest + array_average(movements)) / 2;
 }
 
-double get_scroll_dpi() { return host.device.onPhone() ? display.dpi / 7 : 20; }
+double get_scroll_dpi() {
+    return host.device.onPhone() ? display.dpi / 7 : 20;
+}
 
 }  // namespace kestrow

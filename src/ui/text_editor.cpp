@@ -43,9 +43,13 @@ void TextEditor::insert(std::u32string_view added) {
     markerIndex += static_cast<int>(added.size());
 }
 
-void TextEditor::deleteBackward() { erase(selection().value_or(Span{std::max(markerIndex - 1, 0), markerIndex})); }
+void TextEditor::deleteBackward() {
+    erase(selection().value_or(Span{std::max(markerIndex - 1, 0), markerIndex}));
+}
 
-void TextEditor::deleteForward() { erase(selection().value_or(Span{markerIndex, std::min(markerIndex + 1, length())})); }
+void TextEditor::deleteForward() {
+    erase(selection().value_or(Span{markerIndex, std::min(markerIndex + 1, length())}));
+}
 
 void TextEditor::erase(Span span) {
     text_.erase(span.low, span.high - span.low);

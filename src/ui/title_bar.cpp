@@ -12,7 +12,8 @@ constexpr double bandHeight = 0.1;
 
 }  // namespace
 
-oMenuTitlebar::oMenuTitlebar(oMenuControl& owner) : menu(owner), y1(bandHeight * display.guiHeight) {}
+oMenuTitlebar::oMenuTitlebar(oMenuControl& owner)
+    : menu(owner), y1(bandHeight * display.guiHeight) {}
 
 void oMenuTitlebar::update() {
     y1 = bandHeight * display.guiHeight;

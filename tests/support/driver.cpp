@@ -32,9 +32,13 @@ const oMenuObject* findTag(const std::vector<Handle<Item>>& items, std::string_v
 
 }  // namespace
 
-Driver::~Driver() { engine.stop(); }
+Driver::~Driver() {
+    engine.stop();
+}
 
-void Driver::start() { start(mainScene); }
+void Driver::start() {
+    start(mainScene);
+}
 
 void Driver::start(Scene mainScene) {
     window.closed = false;
@@ -64,7 +68,9 @@ void Driver::frames(int count) {
     for (; count > 0; --count) frame();
 }
 
-void Driver::wait(double seconds) { frames(roundToInt(seconds / frameSeconds)); }
+void Driver::wait(double seconds) {
+    frames(roundToInt(seconds / frameSeconds));
+}
 
 bool Driver::waitUntil(const std::function<bool()>& condition, double seconds) {
     for (int left = roundToInt(seconds / frameSeconds); !condition(); --left) {
@@ -79,11 +85,13 @@ bool Driver::waitForOutside(const std::function<bool()>& condition, double secon
     // program's own runs out early on a busy machine.
     constexpr int quickFrames = 60;
     int waited = 0;
-    return waitUntil([&] {
-        if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(++waited < quickFrames ? 1 : 16));
-        return false;
-    }, seconds);
+    return waitUntil(
+        [&] {
+            if (condition()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(++waited < quickFrames ? 1 : 16));
+            return false;
+        },
+        seconds);
 }
 
 void Driver::press(Point at, int touch) {
@@ -106,7 +114,9 @@ void Driver::tap(Point at) {
     release();
 }
 
-void Driver::tap(const oMenuObject& item) { tap(item.pixelBox().centre()); }
+void Driver::tap(const oMenuObject& item) {
+    tap(item.pixelBox().centre());
+}
 
 void Driver::tapTag(std::string_view tag) {
     pruneInputStackTop();
@@ -177,7 +187,8 @@ void Driver::resize(Size size) {
 std::string Driver::popupText() {
     pruneInputStackTop();
     const oMenuControl* menu = input_stack_top();
-    const auto* popup = menu != nullptr ? dynamic_cast<oMenuPopup*>(menu->parentController.get()) : nullptr;
+    const auto* popup =
+        menu != nullptr ? dynamic_cast<oMenuPopup*>(menu->parentController.get()) : nullptr;
     return popup != nullptr ? popup->labelText->source : "";
 }
 

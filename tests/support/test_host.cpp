@@ -41,14 +41,19 @@ void TestWindow::render(const DrawList& list) {
     if (rasterising) offscreenWindow().render(list);
 }
 
-Bitmap TestWindow::readPixels(const std::shared_ptr<Texture>& target) { return offscreenWindow().readPixels(target); }
+Bitmap TestWindow::readPixels(const std::shared_ptr<Texture>& target) {
+    return offscreenWindow().readPixels(target);
+}
 
 int TestDesktop::logged(std::string_view text) const {
-    return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+    return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const std::string& line) {
+        return line.find(text) != std::string::npos;
+    }));
 }
 
 int TestSpeaker::count(Sound sound) const {
-    return static_cast<int>(std::count_if(played.begin(), played.end(), [&](const Played& one) { return one.sound == sound; }));
+    return static_cast<int>(std::count_if(played.begin(), played.end(),
+                                          [&](const Played& one) { return one.sound == sound; }));
 }
 
 bool TestCredentials::store(const std::string& value) {
@@ -80,7 +85,8 @@ TestHost::TestHost(const Machine& machine)
     host.device = machine.device;
     host.dataFolder = findDataFolder();
     host.saveArea = saveArea.path();
-    if (host.device.onPhone()) install<MemoryTextFields>(host.textFields, 0.4 * machine.display.height);
+    if (host.device.onPhone())
+        install<MemoryTextFields>(host.textFields, 0.4 * machine.display.height);
     canvas.open(window, host.dataFolder / "images");
 }
 
@@ -90,11 +96,16 @@ TestHost::~TestHost() {
 }
 
 void TestHost::writeSaved(const std::string& name, std::string_view content) const {
-    if (replaceFile(saveArea.path() / name, content)) throw std::runtime_error("can't write " + name);
+    if (replaceFile(saveArea.path() / name, content))
+        throw std::runtime_error("can't write " + name);
 }
 
-std::string TestHost::readSaved(const std::string& name) const { return readFile(saveArea.path() / name).value_or(""); }
+std::string TestHost::readSaved(const std::string& name) const {
+    return readFile(saveArea.path() / name).value_or("");
+}
 
-MemoryTextFields& TestHost::textFields() { return dynamic_cast<MemoryTextFields&>(*host.textFields); }
+MemoryTextFields& TestHost::textFields() {
+    return dynamic_cast<MemoryTextFields&>(*host.textFields);
+}
 
 }  // namespace kestrow::test

@@ -15,7 +15,9 @@ void oMenuObjectButton::update() {
     disabledTimer = value_shift(disabledTimer, disabled ? 1 : 0, 2 * frameClock.deltaTimeGameS);
 }
 
-bool oMenuObjectButton::holds(Point point) const { return scr_calculate_button_area().contains(point); }
+bool oMenuObjectButton::holds(Point point) const {
+    return scr_calculate_button_area().contains(point);
+}
 
 void oMenuObjectButton::setAvailable(bool available) {
     enabled = available;
@@ -27,7 +29,8 @@ void oMenuObjectButton::startGreyed() {
     disabledTimer = 1;
 }
 
-oMenuObjectButtonCircle::oMenuObjectButtonCircle(oMenuControl& menu, double atX, double atY) : oMenuObjectButton(menu, atX, atY) {
+oMenuObjectButtonCircle::oMenuObjectButtonCircle(oMenuControl& menu, double atX, double atY)
+    : oMenuObjectButton(menu, atX, atY) {
     filled = true;
     color = ColorSlot::Secondary;
 }
@@ -36,7 +39,9 @@ bool oMenuObjectButtonCircle::holds(Point point) const {
     return std::hypot((point.x - x) / width, (point.y - y) / height) < 0.5;
 }
 
-oMenuObjectButton& scr_menu_create_button(oMenuControl& menu, double x, double y, std::string section, std::string key, std::string tag, bool filled) {
+oMenuObjectButton& scr_menu_create_button(oMenuControl& menu, double x, double y,
+                                          std::string section, std::string key, std::string tag,
+                                          bool filled) {
     auto& button = menu.add<oMenuObjectButton>(menu.buttons, x, y);
     button.section = std::move(section);
     button.key = std::move(key);
@@ -45,7 +50,8 @@ oMenuObjectButton& scr_menu_create_button(oMenuControl& menu, double x, double y
     return button;
 }
 
-oMenuObjectButton& scr_menu_create_button_circle(oMenuControl& menu, double x, double y, Sprite sprite, std::string tag) {
+oMenuObjectButton& scr_menu_create_button_circle(oMenuControl& menu, double x, double y,
+                                                 Sprite sprite, std::string tag) {
     auto& button = menu.add<oMenuObjectButtonCircle>(menu.buttons, x, y);
     button.sprite = sprite;
     button.tag = std::move(tag);
@@ -59,7 +65,9 @@ oMenuObjectButton& createIconButton(oMenuControl& menu, Sprite icon, std::string
     return button;
 }
 
-void menu_draw_button(const oMenuObjectButton& button) { button.scr_menu_draw_button(button.pixelBox()); }
+void menu_draw_button(const oMenuObjectButton& button) {
+    button.scr_menu_draw_button(button.pixelBox());
+}
 
 double menu_button_get_pressed_x(const oMenuControl& menu, const oMenuObjectButton& button) {
     return menu_object_get_x(menu, button) + button.pixelBox().width() * button.pressedX;

@@ -45,7 +45,9 @@ void oMenuObjectButton::scr_menu_draw_button(const Rect& box) const {
     drawIcon(shape);
 }
 
-double oMenuObjectButton::pressAge() const { return parent->menuTime - pressedTime; }
+double oMenuObjectButton::pressAge() const {
+    return parent->menuTime - pressedTime;
+}
 
 double oMenuObjectButton::squish() const {
     const double strength = pressStrength();
@@ -70,7 +72,8 @@ double oMenuObjectButton::rippleScale() const {
 
 void oMenuObjectButton::drawShape(const Rect& box, Color fill) const {
     if (circular()) {
-        canvas.drawSprite(sCircle, box.centre(), {.scale = iconScaleOf(box), .color = fill, .alpha = opacity()});
+        canvas.drawSprite(sCircle, box.centre(),
+                          {.scale = iconScaleOf(box), .color = fill, .alpha = opacity()});
     } else {
         draw_rounded_corner_box(box, fill, opacity());
     }
@@ -79,7 +82,8 @@ void oMenuObjectButton::drawShape(const Rect& box, Color fill) const {
 void oMenuObjectButton::drawFilled(const Rect& box) const {
     if (circular() && hasShadow) {
         const double darkness = (2 - std::pow(squish(), 20)) * 0.5;
-        canvas.drawSprite(sCircleShadow, box.centre(), {.scale = iconScaleOf(box), .alpha = darkness * opacity()});
+        canvas.drawSprite(sCircleShadow, box.centre(),
+                          {.scale = iconScaleOf(box), .alpha = darkness * opacity()});
     }
 
     const Color fill = greyed(scr_get_color(color), 0.1, disabledTimer);
@@ -87,7 +91,8 @@ void oMenuObjectButton::drawFilled(const Rect& box) const {
     const double age = pressAge();
     if (strength > 0 && age < 1) {
         drawShape(box, fill);
-        drawFilledRipple(box, mixColors(fill, parent->pressColorFilled, mix(0.5, heldTint, age) * strength));
+        drawFilledRipple(
+            box, mixColors(fill, parent->pressColorFilled, mix(0.5, heldTint, age) * strength));
     } else {
         drawShape(box, mixColors(fill, parent->pressColorFilled, heldTint * strength));
     }
@@ -122,18 +127,22 @@ void oMenuObjectButton::drawBarePress(const Rect& box) const {
     const double tintAlpha = mix(0.3, 0.05, limit01(age)) * pressStrength() * opacity();
     if (age >= 1) {
         const Scale stretch{box.width() / itemBaseWidth, box.height() / itemBaseHeight};
-        canvas.drawSprite(sSmallBoxStraight, box.centre(), {.scale = stretch, .color = tint, .alpha = tintAlpha});
+        canvas.drawSprite(sSmallBoxStraight, box.centre(),
+                          {.scale = stretch, .color = tint, .alpha = tintAlpha});
     } else {
-        canvas.drawSpriteClipped(sCircle, ripplePoint(box), {.scale = rippleScale(), .color = tint, .alpha = tintAlpha}, box);
+        canvas.drawSpriteClipped(sCircle, ripplePoint(box),
+                                 {.scale = rippleScale(), .color = tint, .alpha = tintAlpha}, box);
     }
 }
 
 void oMenuObjectButton::drawCaption(const Rect& box) const {
     useTextStyle();
     const std::string text = captionText();
-    const double wanted = std::min(box.height() / itemBaseHeight, box.width() / itemBaseWidth) * textScale;
+    const double wanted =
+        std::min(box.height() / itemBaseHeight, box.width() / itemBaseWidth) * textScale;
     const double scale = fittedScale(font.width(text), wanted, widestCaption * box.width());
-    const Color ink = greyed(filled ? colors.buttonTextColor : colors.textColor, 0.5, disabledTimer);
+    const Color ink =
+        greyed(filled ? colors.buttonTextColor : colors.textColor, 0.5, disabledTimer);
 
     Point anchor = box.centre();
     if (halign == HAlign::Left) anchor.x = box.x0 + textOffsetX * box.width();
@@ -147,7 +156,12 @@ void oMenuObjectButton::drawIcon(const Rect& box) const {
     const Scale scale = iconScaleOf(box, spriteScale);
     if (script) script(box.centre().x, box.centre().y, scale.y, ink, opacity(), scriptTime);
     if (sprite) {
-        canvas.drawSprite(*sprite, box.centre(), {.frame = spriteIndex, .scale = scale, .angle = spriteRotation, .color = ink, .alpha = opacity()});
+        canvas.drawSprite(*sprite, box.centre(),
+                          {.frame = spriteIndex,
+                           .scale = scale,
+                           .angle = spriteRotation,
+                           .color = ink,
+                           .alpha = opacity()});
     }
 }
 

@@ -20,11 +20,15 @@ void oMenuObjectLabel::scr_menu_draw_label(const Rect& box) const {
     } else {
         scale = fittedScale(font.width(text), scale, box.width());
     }
-    canvas.drawText(box.centre(), text, {.scale = scale, .angle = angle, .color = colors.textColor, .alpha = opacity()});
+    canvas.drawText(
+        box.centre(), text,
+        {.scale = scale, .angle = angle, .color = colors.textColor, .alpha = opacity()});
     if (underscore) drawUnderscore(text, box.centre(), scale, box, colors.textColor, opacity());
 }
 
-double oMenuObjectText::linePitch() const { return parent->height * letterSize * display.guiHeight; }
+double oMenuObjectText::linePitch() const {
+    return parent->height * letterSize * display.guiHeight;
+}
 
 void oMenuObjectText::update() {
     const Point measures{menu_object_get_width(*parent, *this), linePitch()};
@@ -43,12 +47,14 @@ void oMenuObjectText::scr_menu_draw_text(const Rect& box) const {
     const double pitch = linePitch();
     Point at = box.centre();
     for (const std::string& line : text) {
-        draw_text_scaled_colored(at.x, at.y, line, pitch / font.lineHeight(), colors.textColor, opacity());
+        draw_text_scaled_colored(at.x, at.y, line, pitch / font.lineHeight(), colors.textColor,
+                                 opacity());
         at.y += pitch;
     }
 }
 
-std::vector<std::string> breakIntoLines(std::string_view source, const Font& font, double lineWidth) {
+std::vector<std::string> breakIntoLines(std::string_view source, const Font& font,
+                                        double lineWidth) {
     struct Run {
         std::u32string text;
         double width = 0;
@@ -83,20 +89,24 @@ std::vector<std::string> breakIntoLines(std::string_view source, const Font& fon
     return lines;
 }
 
-oMenuObjectLabel& scr_menu_create_label(oMenuControl& menu, double x, double y, std::string section, std::string key) {
+oMenuObjectLabel& scr_menu_create_label(oMenuControl& menu, double x, double y, std::string section,
+                                        std::string key) {
     auto& label = menu.add<oMenuObjectLabel>(menu.labels, x, y);
     label.section = std::move(section);
     label.key = std::move(key);
     return label;
 }
 
-oMenuObjectText& scr_menu_create_text(oMenuControl& menu, double x, double y, double letterSize, std::string text) {
+oMenuObjectText& scr_menu_create_text(oMenuControl& menu, double x, double y, double letterSize,
+                                      std::string text) {
     auto& item = menu.add<oMenuObjectText>(menu.labels, x, y);
     item.letterSize = letterSize;
     item.source = std::move(text);
     return item;
 }
 
-void menu_draw_label(const oMenuObjectWriting& label) { label.draw(label.pixelBox()); }
+void menu_draw_label(const oMenuObjectWriting& label) {
+    label.draw(label.pixelBox());
+}
 
 }  // namespace kestrow

@@ -45,7 +45,9 @@ void oMenuObjectSelector::move() {
 void oMenuObjectSelector::offerTouch(int index) {
     Touch& touch = parent->inputController->touches.at(index);
     const Point point = parent->fractionsOf(touch.pressGui);
-    if (touch.touchCompleted || touch.touchAction != TouchAction::Free || !takesTouches() || !scr_calculate_button_area().contains(point)) return;
+    if (touch.touchCompleted || touch.touchAction != TouchAction::Free || !takesTouches() ||
+        !scr_calculate_button_area().contains(point))
+        return;
     pressedFinger = index;
     pressedLastX = point.x;
     touch.touchAction = TouchAction::SelectorDrag;
@@ -63,7 +65,9 @@ void oMenuObjectSelector::followDrag() {
     pushSample(lastSpeedsX, speedX);
 }
 
-oMenuObjectSelector& scr_menu_create_selector(oMenuControl& menu, double x, double y, std::vector<SelectorEntry> entries, int initialIndex, std::string sample) {
+oMenuObjectSelector& scr_menu_create_selector(oMenuControl& menu, double x, double y,
+                                              std::vector<SelectorEntry> entries, int initialIndex,
+                                              std::string sample) {
     auto& selector = menu.add<oMenuObjectSelector>(menu.selectors, x, y);
     selector.data = std::move(entries);
     selector.standardSeperation = std::move(sample);
@@ -71,19 +75,26 @@ oMenuObjectSelector& scr_menu_create_selector(oMenuControl& menu, double x, doub
     return selector;
 }
 
-oMenuObjectSelector& scr_menu_create_selector(oMenuControl& menu, double x, double y, const std::vector<std::string>& texts, std::string_view initial, std::string sample) {
+oMenuObjectSelector& scr_menu_create_selector(oMenuControl& menu, double x, double y,
+                                              const std::vector<std::string>& texts,
+                                              std::string_view initial, std::string sample) {
     std::vector<SelectorEntry> entries;
     entries.reserve(texts.size());
     for (const std::string& text : texts) entries.push_back({.text = text});
-    oMenuObjectSelector& selector = scr_menu_create_selector(menu, x, y, std::move(entries), 0, std::move(sample));
+    oMenuObjectSelector& selector =
+        scr_menu_create_selector(menu, x, y, std::move(entries), 0, std::move(sample));
     scr_menu_selector_set_position(selector, initial);
     return selector;
 }
 
-oMenuObjectSelector& scr_menu_create_selector(oMenuControl& menu, double x, double y, int boundLower, int boundHigher, int initial, std::string sample) {
+oMenuObjectSelector& scr_menu_create_selector(oMenuControl& menu, double x, double y,
+                                              int boundLower, int boundHigher, int initial,
+                                              std::string sample) {
     std::vector<SelectorEntry> entries;
-    for (int value = boundLower; value <= boundHigher; ++value) entries.push_back({.text = std::to_string(value)});
-    return scr_menu_create_selector(menu, x, y, std::move(entries), initial - boundLower, std::move(sample));
+    for (int value = boundLower; value <= boundHigher; ++value)
+        entries.push_back({.text = std::to_string(value)});
+    return scr_menu_create_selector(menu, x, y, std::move(entries), initial - boundLower,
+                                    std::move(sample));
 }
 
 void scr_menu_selector_set_position(oMenuObjectSelector& selector, int index) {

@@ -37,9 +37,13 @@ bool changes(Stored& stored, const Value& value) {
 }  // namespace
 
 oMenuObjectTextBox::oMenuObjectTextBox(oMenuControl& menu, double atX, double atY)
-    : oMenuObject(menu, atX, atY), externalTextbox(native_textbox_create()), hasExternalTextbox(host.device.onPhone()) {}
+    : oMenuObject(menu, atX, atY),
+      externalTextbox(native_textbox_create()),
+      hasExternalTextbox(host.device.onPhone()) {}
 
-void oMenuObjectTextBox::cleanUp() { native_textbox_remove(externalTextbox); }
+void oMenuObjectTextBox::cleanUp() {
+    native_textbox_remove(externalTextbox);
+}
 
 void oMenuObjectTextBox::update() {
     const double dt = frameClock.deltaTimeGameS;
@@ -88,7 +92,9 @@ void oMenuObjectTextBox::setInput(const std::string& text) {
     native_textbox_set_text(externalTextbox, input_);
 }
 
-void oMenuObjectTextBox::textChanged() { input_ = encodeUtf8(editor_.text()); }
+void oMenuObjectTextBox::textChanged() {
+    input_ = encodeUtf8(editor_.text());
+}
 
 void oMenuObjectTextBox::focus() {
     if (parent->focusedTextbox) parent->focusedTextbox->focused = false;
@@ -111,16 +117,21 @@ void oMenuObjectTextBox::unfocus() {
 void oMenuObjectTextBox::steerNativeField(const Rect& box) {
     const int id = externalTextbox;
     const double inset = box.width() * textOffsetX;
-    native_textbox_set_position(id, {box.x0 + inset, box.y0 + (textOffsetY - 0.05) * box.height(), box.x1 - inset, box.y1});
+    native_textbox_set_position(
+        id, {box.x0 + inset, box.y0 + (textOffsetY - 0.05) * box.height(), box.x1 - inset, box.y1});
     focused = native_textbox_is_focused(id);
     if (focused) parent->focusedTextbox = *this;
 
     // The field would show through a popup, so under one the box draws the text itself.
     backupDrawing = !input_stack_check(*parent);
-    if (changes(sent_.keyboardType, keyboardType)) native_textbox_set_style(id, styleOf(keyboardType));
-    if (changes(sent_.enabled, enabled && !backupDrawing)) native_textbox_set_enabled(id, sent_.enabled);
-    if (changes(sent_.ink, std::pair(colors.textColor, alpha))) native_textbox_set_color(id, colors.textColor, alpha);
-    if (changes(sent_.textScale, calculatedTextScaleLabel())) native_textbox_set_text_size(id, nativeTextSize * sent_.textScale);
+    if (changes(sent_.keyboardType, keyboardType))
+        native_textbox_set_style(id, styleOf(keyboardType));
+    if (changes(sent_.enabled, enabled && !backupDrawing))
+        native_textbox_set_enabled(id, sent_.enabled);
+    if (changes(sent_.ink, std::pair(colors.textColor, alpha)))
+        native_textbox_set_color(id, colors.textColor, alpha);
+    if (changes(sent_.textScale, calculatedTextScaleLabel()))
+        native_textbox_set_text_size(id, nativeTextSize * sent_.textScale);
     if (changes(sent_.multiline, multiline)) native_textbox_android_set_multiline(id, multiline);
 }
 
@@ -152,8 +163,9 @@ Handle<oMenuObject> oMenuObjectTextBox::nextItem() const {
 
 void oMenuObjectTextBox::moveOn() {
     Input& keys = host.input;
-    const bool submitted = hasExternalTextbox ? native_textbox_has_submitted(externalTextbox)
-                                              : keys.keyHeld(Key::Enter) || keys.keyHeld(Key::LineFeed);
+    const bool submitted = hasExternalTextbox
+                               ? native_textbox_has_submitted(externalTextbox)
+                               : keys.keyHeld(Key::Enter) || keys.keyHeld(Key::LineFeed);
     const bool enter = takeLineBreaks() || submitted;
     if (!enter && !keys.keyHeld(Key::Tab)) return;
     for (const Key key : {Key::LineFeed, Key::Enter, Key::Tab}) keys.clearKey(key);
@@ -172,13 +184,16 @@ void oMenuObjectTextBox::moveOn() {
     }
 }
 
-oMenuObjectTextBox& scr_menu_create_textbox(oMenuControl& menu, double x, double y, std::string label) {
+oMenuObjectTextBox& scr_menu_create_textbox(oMenuControl& menu, double x, double y,
+                                            std::string label) {
     auto& box = menu.add<oMenuObjectTextBox>(menu.textboxes, x, y);
     box.label = std::move(label);
     box.index = static_cast<int>(menu.textboxes.size()) - 1;
     return box;
 }
 
-void scr_textbox_reset(oMenuObjectTextBox& box) { box.setInput(""); }
+void scr_textbox_reset(oMenuObjectTextBox& box) {
+    box.setInput("");
+}
 
 }  // namespace kestrow

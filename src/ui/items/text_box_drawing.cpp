@@ -16,7 +16,8 @@
 namespace kestrow {
 
 void oMenuObjectTextBox::scr_menu_draw_textbox(const Rect& box) const {
-    const Point start{box.x0 + textOffsetX * box.width(), box.centre().y + (textOffsetY - 0.03) * box.height()};
+    const Point start{box.x0 + textOffsetX * box.width(),
+                      box.centre().y + (textOffsetY - 0.03) * box.height()};
     const double scale = calculatedTextScale();
     canvas.setAlign(HAlign::Left, valign);
     if (!hasExternalTextbox || backupDrawing) drawText(box, start, scale);
@@ -28,14 +29,17 @@ void oMenuObjectTextBox::drawText(const Rect& box, Point start, double scale) co
     canvas.setFont(font);
     const auto xOf = [&](int position) { return start.x + scale * widthUpTo(position); };
     if (const std::optional<TextEditor::Span> span = editor_.selection()) {
-        draw_rect_color({xOf(span->low), start.y - box.height() / 4.5, xOf(span->high), start.y + box.height() / 5.5},
+        draw_rect_color({xOf(span->low), start.y - box.height() / 4.5, xOf(span->high),
+                         start.y + box.height() / 5.5},
                         mixColors(colors.textColor, colors.backColor, 0.6), alpha);
     }
     if (focused && std::fmod(cursorTimer, 1) < 0.5) {
-        canvas.drawText({xOf(editor_.caret()) - 5 * scale, start.y - 3 * scale}, "|",
-                        {.scale = {1.1 * scale, 1.2 * scale}, .color = colors.textColor, .alpha = opacity()});
+        canvas.drawText(
+            {xOf(editor_.caret()) - 5 * scale, start.y - 3 * scale}, "|",
+            {.scale = {1.1 * scale, 1.2 * scale}, .color = colors.textColor, .alpha = opacity()});
     }
-    draw_text_scaled_colored_emoji_batched(start.x, start.y, encodeUtf8(displayedInput()), scale, colors.textColor, opacity());
+    draw_text_scaled_colored_emoji_batched(start.x, start.y, encodeUtf8(displayedInput()), scale,
+                                           colors.textColor, opacity());
 }
 
 void oMenuObjectTextBox::drawLabel(const Rect& box, Point start, double scale) const {
@@ -52,7 +56,8 @@ void oMenuObjectTextBox::drawUnderline(const Rect& box) const {
     const double weight = ease_quadInOut(1, 1.5, focusedTimer, 1);
     const Point image = canvas.spriteSize(sUnderline);
     const Point at{std::round(box.centre().x), std::round(box.centre().y + 0.255 * box.height())};
-    const Scale scale{0.8 * box.width() * (0.9 + 0.1 * weight) / image.x, 0.03 * box.height() * weight / image.y};
+    const Scale scale{0.8 * box.width() * (0.9 + 0.1 * weight) / image.x,
+                      0.03 * box.height() * weight / image.y};
     const Color ink = mixColors(colors.textColor, colors.secondaryColor, focusedTimer / 2 + 0.5);
     canvas.drawSprite(sUnderline, at, {.scale = scale, .color = ink, .alpha = opacity()});
 }

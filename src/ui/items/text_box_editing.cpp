@@ -19,7 +19,9 @@ bool takeKey(Key key) {
     return held;
 }
 
-bool shortcut(Key letter) { return host.input.keyHeld(Key::Control) && host.input.keyPressed(letter); }
+bool shortcut(Key letter) {
+    return host.input.keyHeld(Key::Control) && host.input.keyPressed(letter);
+}
 
 void followCaretKeys(TextEditor& editor) {
     const bool select = host.input.keyHeld(Key::Shift);
