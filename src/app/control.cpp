@@ -11,6 +11,8 @@
 #include "foundation/log.h"
 #include "foundation/settings.h"
 #include "foundation/theme.h"
+#include "online/connection.h"
+#include "online/scheduler.h"
 #include "platform/host.h"
 #include "ui/drawing.h"
 #include "ui/input_stack.h"
@@ -52,6 +54,7 @@ void drawDebugList() {
 }  // namespace
 
 void oControl::sceneStart() {
+    instance_create<oNetworkConnection>();
     depth = frontmostDepth;
 }
 
@@ -65,6 +68,7 @@ void oControl::beforeUpdate() {
 }
 
 void oControl::update() {
+    dataRequests.update();
     if (firstFrames >= 0) {
         --firstFrames;
     } else {

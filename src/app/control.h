@@ -4,8 +4,9 @@
 
 namespace kestrow {
 
-/// The heartbeat of the main scene: it advances the frame clock, tidies the input stack and takes
-/// push events. It is created first, so that every other object finds the frame's times ready.
+/// The heartbeat of the main scene: it advances the frame clock, tidies the input stack, opens the
+/// connection, runs the data requests and takes push events. It is created first, so that every
+/// other object finds the frame's times ready.
 class oControl final : public Object {
 public:
     void sceneStart() override;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "board/game_store.h"
+#include "board/games_file.h"
+#include "board/symbols.h"
 #include "emoji/catalogue.h"
 #include "foundation/account.h"
 #include "foundation/display.h"
@@ -13,9 +16,14 @@
 #include "foundation/random.h"
 #include "foundation/settings.h"
 #include "foundation/theme.h"
+#include "online/chat/chat.h"
+#include "online/connection.h"
+#include "online/names.h"
+#include "online/scheduler.h"
 #include "opponent/opponent.h"
 #include "platform/canvas.h"
 #include "platform/host.h"
+#include "screens/account/credentials.h"
 #include "ui/input_stack.h"
 
 namespace kestrow {
@@ -29,6 +37,13 @@ void resetSharedState() {
     screenshot = {};
     settings = {};
     account = {};
+    gameStore = {};
+    detailLevel = {};
+    connectionStatus = {};
+    dataRequests = {};
+    chats.clear();
+    resetNames();
+    passwordBlacklist.reset();
 }
 
 void setUpDisplay() {
@@ -56,6 +71,7 @@ void pickLanguage() {
 void loadSaveFiles() {
     scr_load_account();
     scr_load_save();
+    scr_load_games();
     account.inAccount = !account.userID.empty() && account.userID != localUserID;
 }
 

@@ -19,6 +19,7 @@ Host makeSystemHost(const std::string& title, Size windowSize, const std::string
     system.window = makeSystemWindow(title, windowSize);
     system.speaker = makeSystemSpeaker(system.dataFolder / "sounds");
     system.credentials = makeSecretServiceStore(system.saveArea);
+    system.network = makeSystemNetwork();
     return system;
 }
 

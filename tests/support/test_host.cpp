@@ -21,6 +21,19 @@ Window& offscreenWindow() {
     return *window;
 }
 
+/// Its attempts to connect never come to anything.
+class AbsentNetwork final : public Network {
+    struct SilentSocket final : Socket {
+        std::optional<SocketEvent> poll() override { return std::nullopt; }
+        void send(ByteView) override {}
+    };
+
+public:
+    std::unique_ptr<Socket> connect(const std::string&, int) override {
+        return std::make_unique<SilentSocket>();
+    }
+};
+
 template <class StandIn, class Service, class... Arguments>
 StandIn& install(std::unique_ptr<Service>& service, const Arguments&... arguments) {
     auto standIn = std::make_unique<StandIn>(arguments...);
@@ -82,6 +95,7 @@ TestHost::TestHost(const Machine& machine)
       desktop(install<TestDesktop>(host.desktop)),
       speaker(install<TestSpeaker>(host.speaker)),
       credentials(install<TestCredentials>(host.credentials)) {
+    install<AbsentNetwork>(host.network);
     host.device = machine.device;
     host.dataFolder = findDataFolder();
     host.saveArea = saveArea.path();
