@@ -17,5 +17,6 @@ set(KESTROW_EMOJI_ARCHIVE "" CACHE FILEPATH
     "Local copy of the npm package twemoji 12.0.1; empty downloads it")
 
 option(KESTROW_TESTS "Build the tests" OFF)
+option(KESTROW_BENCHMARKS "Build the benchmarks" OFF)
 option(KESTROW_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(KESTROW_WARNINGS_AS_ERRORS "Fail the build on a compiler warning" OFF)
