@@ -9,6 +9,7 @@ find_file(KESTROW_PASSWORD_LIST password.lst REQUIRED
           PATHS /usr/share/john DOC "Passwords, one a line, the most common first")
 
 add_custom_target(kestrow_data ALL)
+add_dependencies(kestrow_data kestrow_keys)
 
 # Adds a step that makes OUTPUT, given relative to the data folder. Further arguments go to
 # add_custom_command.

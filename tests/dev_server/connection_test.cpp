@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "dev_server/channel.h"
+#include "support/dev_server.h"
+
+namespace kestrow::test {
+namespace {
+
+using enum MessageType;
+
+TEST(ServerChannel, ReadsTheGamesOwnStreamAByteAtATime) {
+    const KeyPair keys = makeRsaKeyPair();
+    BufferWriter stream;
+    stream.bytes(makeConnectionPackage(keys.publicKey, std::nullopt).value());
+    stream.bytes(package_frame(Bytes{11}).value()).bytes(package_frame(Bytes{33, 2}).value());
+
+    server::Channel channel(keys.privateKey);
+    std::vector<Bytes> packages;
+    for (const std::uint8_t byte : stream.written()) {
+        channel.receive({&byte, 1});
+        while (const auto package = channel.nextPackage()) packages.push_back(*package);
+    }
+    EXPECT_EQ(packages, (std::vector<Bytes>{{1, 0xE8, 0x03, 0, 0}, {11}, {33, 2}}));
+
+    const Bytes frame = channel.frame(Bytes{254});
+    EXPECT_EQ(BufferReader(frame).u16(), frame.size() - 2);
+    EXPECT_EQ(decryptPackage(ByteView(frame).subspan(2)), Bytes{254});
+}
+
+TEST(ServerConnection, APingComesBackWithTheTime) {
+    DevServer server;
+    Fields reply = server.connect().ask(package_create(ping).u64(1234));
+    EXPECT_EQ(reply.u64(), 1234U);
+    EXPECT_GT(reply.u64(), 1'700'000'000'000U);
+}
+
+TEST(ServerConnection, AnOldClientIsToldSoAndNotServed) {
+    DevServer server;
+    Peer old(server.port());
+    old.open(DevServer::publicKey(), package_create(MessageType::connect).u32(APIversion - 1));
+    EXPECT_EQ(old.await(connection_finished).u8(), 10);
+    old.send(package_create(ping).u64(0));
+    EXPECT_TRUE(old.awaitClose());
+    EXPECT_FALSE(old.has(ping_reply));
+}
+
+TEST(ServerConnection, GarbageEndsOnlyItsOwnConnection) {
+    DevServer server;
+    Peer bystander = server.signUp("Bystander");
+    const BufferWriter aPing = package_create(ping).u64(0);
+    const BufferWriter hello = package_create(MessageType::connect).u32(APIversion);
+
+    using Offence = std::pair<const char*, std::function<void(Peer&)>>;
+    const Offence openings[] = {
+        {"another protocol", [](Peer& peer) { peer.sendRaw(asBytes("GET /")); }},
+        {"length within the greeting",
+         [](Peer& peer) {
+             peer.sendRaw(BufferWriter().bytes(asBytes(magicPacket)).u16(5).written());
+         }},
+        {"no key block",
+         [](Peer& peer) {
+             peer.sendRaw(BufferWriter().bytes(asBytes(magicPacket)).u16(24).u8(0).written());
+         }},
+        {"another key", [&](Peer& peer) { peer.open(makeRsaKeyPair().publicKey, hello); }},
+        {"no first request", [&](Peer& peer) { peer.open(DevServer::publicKey(), aPing); }},
+    };
+    for (const auto& [name, offend] : openings) {
+        Peer peer(server.port());
+        offend(peer);
+        EXPECT_TRUE(peer.awaitClose()) << name;
+    }
+
+    const Offence frames[] = {
+        {"length 0",
+         [](Peer& peer) {
+             peer.sendRaw(Bytes{0, 0});
+         }},
+        {"no ciphertext",
+         [](Peer& peer) {
+             peer.sendRaw(Bytes{2, 0});
+         }},
+        {"a flipped bit",
+         [&](Peer& peer) {
+             Bytes frame = peer.frameOf(aPing);
+             frame[16] ^= 1;
+             peer.sendRaw(frame);
+         }},
+        {"empty package", [](Peer& peer) { peer.send(BufferWriter()); }},
+        {"a server's type", [](Peer& peer) { peer.send(package_create(wat)); }},
+        {"a second first request", [&](Peer& peer) { peer.send(hello); }},
+        {"missing fields", [](Peer& peer) { peer.send(package_create(game_piece_place).u32(0)); }},
+        {"endless text", [](Peer& peer) { peer.send(package_create(login).u8(0).u8('a')); }},
+        {"unknown stage", [](Peer& peer) { peer.send(package_create(signup).u8(2)); }},
+    };
+    for (const auto& [name, offend] : frames) {
+        Peer peer = server.connect();
+        offend(peer);
+        EXPECT_TRUE(peer.awaitClose()) << name;
+    }
+
+    server.signUp("Newcomer").invite("Bystander");
+    EXPECT_FALSE(bystander.awaitRecord().empty());
+}
+
+// A request without an answer would make the client drop the connection, or stall its scheduler.
+TEST(ServerConnection, EveryRequestIsAnsweredAlsoWhileSignedOut) {
+    DevServer server;
+    Peer nobody = server.connect();
+    const Bytes zeros(80);
+    for (const MessageType type :
+         {login, signup, logout, ping, update_piece_type, update_password, reset_password,
+          update_language, push_id, account_delete, game_board_data, game_create, accept_game,
+          game_piece_place, game_remove, chat_message, chat_typing, chat_read,
+          chat_messages_request}) {
+        EXPECT_NO_THROW(nobody.ask(package_create(type).bytes(zeros))) << static_cast<int>(type);
+    }
+    for (const MessageType type : {login, signup, update_password, account_delete}) {
+        Fields reply = nobody.ask(package_create(type).u8(1).bytes(zeros));
+        EXPECT_EQ(reply.skip(1).u8(), 0)
+            << "a proof out of the blue for " << static_cast<int>(type);
+    }
+    nobody.send(package_create(game_restart).bytes(zeros));
+    EXPECT_EQ(nobody.await(game_info_reply).u8(), 0);
+}
+
+TEST(ServerConnection, CuttingAUserOffLeavesTheOthers) {
+    DevServer server;
+    Peer alice = server.signUp("Alice");
+    Peer bob = server.signUp("Bob");
+    server.cutConnections("Alice");
+    EXPECT_TRUE(alice.awaitClose());
+    EXPECT_FALSE(bob.invite("Alice").empty());
+}
+
+}  // namespace
+}  // namespace kestrow::test

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <thread>
+
+#include "dev_server/server.h"
+#include "support/peer.h"
+#include "support/test_host.h"
+
+namespace kestrow::test {
+
+/// The development server, running on a thread of this process and on a free loopback port. Wait
+/// for what it does to the real program with `Driver::waitForOutside`.
+///
+///     DevServer server;
+///     Peer bob = server.signUp("Bob");
+///     Driver driver;
+///     server.pointProgramAt(driver, server.signUp("Alice").identity());
+///     driver.start();
+class DevServer {
+public:
+    DevServer();
+    ~DevServer();
+
+    [[nodiscard]] int port() const { return server_.port(); }
+    [[nodiscard]] static const std::string& publicKey();
+
+    /// A scripted client that has had the answer to its first request, and isn't signed in.
+    [[nodiscard]] Peer connect() const;
+    /// A scripted client with a new account, whose address is the name and "@example.org".
+    [[nodiscard]] Peer signUp(const std::string& name,
+                              const std::string& password = Peer::usualPassword) const;
+
+    /// Makes the real program, when it next starts, connect here. This replaces its settings file
+    /// with one that holds the developer override, and gives it this server's public key.
+    void pointProgramAt(const TestHost& machine) const;
+    /// The same, with a stored session of that account to resume.
+    void pointProgramAt(const TestHost& machine, const Identity& identity) const;
+
+    /// Closes the user's connections, before the server reads anything that is sent after this.
+    void cutConnections(const std::string& userName) { server_.cutConnections(userName); }
+
+private:
+    TemporaryFolder dataFolder_;
+    server::Server server_;
+    std::jthread thread_;
+};
+
+}  // namespace kestrow::test
