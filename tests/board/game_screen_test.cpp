@@ -1,0 +1,160 @@
+#include <filesystem>
+#include <limits>
+
+#include "board_fixture.h"
+#include "opponent/opponent.h"
+#include "support/positions.h"
+
+namespace kestrow::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class GameScreen : public BoardFixture {
+protected:
+    [[nodiscard]] std::string file() const { return driver.readSaved("games.json"); }
+
+    void askToRemove() {
+        driver.tapTag("more");
+        driver.wait(0.5);
+        driver.tapTag("remove_game");
+        driver.wait(0.5);
+    }
+};
+
+TEST_F(GameScreen, MovesAreWrittenEveryTenSecondsOnLeavingAndAtTheEnd) {
+    open(GameType::Local, 11);
+    tapCell(driver, {5, 5});
+    driver.wait(9);
+    EXPECT_EQ(file(), "");
+    driver.wait(1);
+    EXPECT_THAT(file(), HasSubstr(R"("turns":1)"));
+
+    tapCell(driver, {5, 6});
+    driver.tapTag("back");
+    driver.tapTag("back");
+    EXPECT_THAT(file(), HasSubstr(R"("turns":2)"));
+    EXPECT_THAT(links.calls, ElementsAre("menu into row"));
+
+    tapCell(driver, {5, 7});
+    driver.quit();
+    EXPECT_THAT(file(), HasSubstr(R"("turns":3)"));
+}
+
+TEST_F(GameScreen, AFailedWriteIsTriedAgain) {
+    const std::filesystem::path blocker = driver.saveArea.path() / "games.json";
+    std::filesystem::create_directory(blocker);
+    open(GameType::Local, 11);
+    playWinningRound(driver, {3, 5});
+    std::filesystem::remove(blocker);
+    driver.wait(10);
+    EXPECT_THAT(file(), HasSubstr(R"("wins_1":1)"));
+}
+
+TEST_F(GameScreen, AHiddenScreenRepeatsNoPress) {
+    open(GameType::Online, 11);
+    EXPECT_TRUE(links.chatEnabled);
+    driver.tapTag("nav");
+    board().enabled = false;
+    driver.frames(5);
+    EXPECT_THAT(links.calls, ElementsAre("navigation"));
+    EXPECT_FALSE(links.chatEnabled);
+    EXPECT_THAT(Driver::drawnTexts(), testing::IsEmpty());
+}
+
+TEST_F(GameScreen, OnlineTheWinnerWaitsAndTheLoserRestarts) {
+    const GamePtr match = makeOfflineGame(GameType::Online, 11);
+    match->grid = drawnPosition(11, {3, 5}, {"xxxx"});
+    Game& game = open(match);
+    tapCell(driver, {7, 5});
+    driver.wait(4);
+    EXPECT_THAT(Driver::drawnTexts(), Not(Contains("Play again?")));
+
+    game.turn = Slot::Ring;
+    driver.frame();
+    driver.tapTag("again");
+    EXPECT_THAT(links.calls, ElementsAre("move 7,5", "restart"));
+    EXPECT_EQ(game.turn, Slot::Cross);
+    EXPECT_EQ(game.roundCount, 0);
+    EXPECT_EQ(file(), "");
+}
+
+TEST_F(GameScreen, RemovingAnOnlineMatchAsksFirstAndTellsTheServer) {
+    open(GameType::Online, 11);
+    askToRemove();
+    EXPECT_EQ(Driver::popupText(), "Remove this game for both players?");
+    driver.tapTag("confirm");
+    EXPECT_THAT(links.calls, ElementsAre("removal", "menu at once", "removed"));
+    EXPECT_FALSE(board().enabled);
+    EXPECT_EQ(gameScreen().activeGame, nullptr);
+    EXPECT_EQ(file(), "[]");
+}
+
+TEST_F(GameScreen, TheConfirmationGoesWithItsMatch) {
+    const Game& first = open(GameType::Online, 11);
+    askToRemove();
+    scr_remove_game(first.identifier);
+    open(GameType::Local, 11);
+    EXPECT_EQ(Driver::popupText(), "");
+    EXPECT_EQ(gameStore.activeGames.size(), 1U);
+}
+
+TEST_F(GameScreen, ManyWinsAreShownAsANumber) {
+    const GamePtr game = makeOfflineGame(GameType::Local, 11);
+    game->player1Wins = std::numeric_limits<int>::max();
+    game->player2Wins = 8;
+    open(game);
+    EXPECT_THAT(Driver::drawnTexts(), Contains("x2147483647"));
+    EXPECT_THAT(Driver::drawnTexts(), Not(Contains("x8")));
+    game->player1Wins = std::numeric_limits<int>::min();
+    game->player2Wins = 9;
+    driver.wait(1);
+    EXPECT_THAT(Driver::drawnTexts(), Contains("x9"));
+}
+
+TEST_F(GameScreen, TheComputerAnswersAfterHalfASecondAndOnlyOnAFreeCell) {
+    const Game& game = open(GameType::Computer, 11);
+    tapCells(driver, {{5, 5}, {4, 4}});
+    driver.wait(0.3);
+    EXPECT_EQ(game.turnCount, 1);
+    opponent.aiChosenPosition = Cell{5, 5};
+    ASSERT_TRUE(driver.waitUntil([&] { return game.turnCount == 2; }));
+    EXPECT_EQ((game.grid[{5, 5}]), Slot::Cross);
+    EXPECT_EQ(pieceCount(game.grid), 2);
+}
+
+TEST_F(GameScreen, RemovingAnotherMatchLetsTheComputerThinkOn) {
+    const Game& other = open(GameType::Online, 11);
+    const Game& game = open(GameType::Computer, 11);
+    tapCell(driver, {5, 5});
+    scr_remove_game(other.identifier);
+    EXPECT_TRUE(driver.waitUntil([&] { return game.turnCount == 2; }));
+}
+
+TEST_F(GameScreen, TheComputerOpensANewRoundInTheCentreOnceTheBoardIsClear) {
+    const GamePtr match = makeOfflineGame(GameType::Computer, 15);
+    match->grid = drawnPosition(15, {4, 6}, {"xxxx"});
+    const Game& game = open(match);
+    tapCell(driver, {8, 6});
+    driver.wait(4);
+    driver.tapTag("again");
+    driver.wait(1);
+    ASSERT_TRUE(board().resetting);
+    EXPECT_EQ(pieceCount(game.grid), 0);
+    ASSERT_TRUE(driver.waitUntil([&] { return game.turn == Slot::Cross; }));
+    EXPECT_EQ(game.lastPiece, (Cell{7, 7}));
+}
+
+TEST_F(GameScreen, AnEndedRoundStartsNoComputerMove) {
+    const GamePtr match = makeOfflineGame(GameType::Computer, 11);
+    match->turn = Slot::Ring;
+    match->state = GameState::End;
+    open(match);
+    EXPECT_EQ(opponent.aiChosenPosition, std::nullopt);
+}
+
+}  // namespace
+}  // namespace kestrow::test
