@@ -6,9 +6,12 @@ namespace kestrow::test {
 namespace {
 
 using BoardView = BoardFixture;
-using testing::Each;
 
 constexpr CellRect startingWindow{31, 31, 37, 37};
+
+bool atRest(const GridOf<double>& values) {
+    return std::all_of(values.begin(), values.end(), [](double value) { return value == 0; });
+}
 
 TEST_F(BoardView, AnUnlimitedBoardShowsTwoCellsAroundEveryPiece) {
     Game& game = open(GameType::Local, unlimitedSize);
@@ -19,7 +22,7 @@ TEST_F(BoardView, AnUnlimitedBoardShowsTwoCellsAroundEveryPiece) {
     EXPECT_EQ(board().window, (CellRect{31, 29, 39, 37}));
     EXPECT_GT((cells().sizeEaseGrid[{39, 29}]), 1);
     driver.wait(4);
-    EXPECT_THAT(cells().sizeEaseGrid, Each(0));
+    EXPECT_TRUE(atRest(cells().sizeEaseGrid));
     EXPECT_TRUE(camera().covers(cellPoint({39, 29})));
     EXPECT_TRUE(camera().covers(cellPoint({31, 37})));
 
@@ -87,7 +90,7 @@ TEST_F(BoardView, WithoutAnimationsOnlyTheLastMoveIsMarked) {
     EXPECT_EQ((cells().createGrid[{37, 37}]), 1);
     EXPECT_EQ((cells().lastPieceGrid[{37, 37}]), 1);
     EXPECT_EQ((cells().lastPieceGrid[{34, 34}]), 0);
-    EXPECT_THAT(cells().sizeEaseGrid, Each(0));
+    EXPECT_TRUE(atRest(cells().sizeEaseGrid));
 
     settings.tweenEnabled = true;
     tapCell(driver, {35, 35});
@@ -107,7 +110,7 @@ TEST_F(BoardView, ARefusedWinningMoveLeavesNoTrace) {
     board().showReplacedBoard();
     driver.wait(4);
     EXPECT_EQ(cells().pieceTypeGrid, before.grid);
-    EXPECT_THAT(cells().victoryGrid, Each(0));
+    EXPECT_TRUE(atRest(cells().victoryGrid));
     EXPECT_EQ(game.lastPiece, before.lastPiece);
     EXPECT_EQ(game.player1Wins + game.turnCount, 0);
     EXPECT_TRUE(userMayMove(game));

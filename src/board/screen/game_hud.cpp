@@ -112,7 +112,7 @@ void oGameControl::scr_game_control_draw_continue_bar() const {
     if (continueBarButton) {
         // Texts shrink before they run into the button, or out of the panel.
         const double room = g.againButton.x0 - g.continueBarTextX - g.againButton.height() / 4;
-        canvas.setFont(fonts.medium);
+        canvas.setFont(fonts.fontMediumBigInput);
         draw_text_scaled_colored_fit(g.continueBarTextX, g.continueBarTextY,
                                      localize("menu_game", "play_again"), g.continueBarTextScale,
                                      colors.textColor, g.continueBarAlpha, room);
