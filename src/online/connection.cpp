@@ -111,6 +111,7 @@ void oNetworkConnection::takeConnectResult(bool succeeded) {
         return;
     }
     connected = true;
+    scr_reset_data_requests();  // Whatever was requested during the attempt never went out.
     socket->send(makeConnectionPackage(publicKey, account.token).value());
 }
 

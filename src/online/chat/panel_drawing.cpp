@@ -19,15 +19,17 @@ namespace {
 // Places and sizes, in units of `scaleMod`.
 constexpr double contentLeft = 0.1;
 constexpr double contentTop = 0.12;
+constexpr double typingLineGap = 0.02;
 constexpr double bubbleShift = -0.115;
 constexpr double bubbleSize = 0.15;
 constexpr double arrowShift = 0.085;
 constexpr double arrowSize = 0.15;
-constexpr double sendIconSize = 0.12;
+constexpr double sendIconSize = 0.16;
 constexpr double dotSpacing = 0.03;
 constexpr double dotSize = 0.02;
+constexpr double dotRise = 0.008;  ///< The bubble's body lies above the middle of its image.
 constexpr double dotHop = 0.01;
-constexpr Point badgeShift{-0.068, -0.03};
+constexpr Point badgeShift{-0.082, -0.03};
 constexpr double badgeSize = 0.088;
 
 constexpr double iconAlpha = 0.6;
@@ -90,7 +92,8 @@ void oMenuChat::drawContent(const Chat& chat, const Game& game) const {
     });
     const double end = forVisibleClumps(
         [&](const MenuChatClump& clump, Point at) { scr_chat_clump_draw(clump, at, visible); });
-    if (chat.otherUserTyping() && visible.contains({left, end})) drawTypingLine({left, end});
+    const Point typingLine{left, end + typingLineGap * metrics_.scaleMod};
+    if (chat.otherUserTyping() && visible.contains(typingLine)) drawTypingLine(typingLine);
     draw_emoji_batched();
 }
 
@@ -138,9 +141,9 @@ void oMenuChat::drawTypingDots(Point centre) const {
         const double hop = phase < 0.5 ? clamped_ease(ease_quadInOut, 0, 1, phase / 0.5)
                                        : clamped_ease(ease_quadInOut, 1, 0, phase - 0.5);
         const Point at{centre.x + (dot - 1) * dotSpacing * unit,
-                       centre.y - (0.008 + hop * dotHop) * unit};
+                       centre.y - (dotRise + hop * dotHop) * unit};
         drawSized(sCircleSmall, at, dotSize * unit,
-                  {.color = colors.textColor, .alpha = 0.7 * typingStrength});
+                  {.color = colors.secondBackColor, .alpha = 0.7 * typingStrength});
     }
 }
 

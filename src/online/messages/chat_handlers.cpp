@@ -1,15 +1,12 @@
 // The messages about chats.
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <set>
 #include <tuple>
 
 #include "foundation/frame_clock.h"
 #include "foundation/guid.h"
 #include "foundation/log.h"
-#include "foundation/numbers.h"
 #include "online/messages/handlers.h"
 #include "online/messages/records.h"
 #include "ui/popup.h"
@@ -19,8 +16,10 @@ namespace {
 
 /// A time stamp as it comes back after a trip over the wire.
 double asSent(double timestamp) {
-    constexpr auto largest = static_cast<double>(std::numeric_limits<std::uint64_t>::max());
-    return limit(std::floor(timestamp), 0, largest);
+    BufferWriter wire;
+    buffer_write_u64(wire, timestamp);
+    BufferReader reader(wire.written());
+    return buffer_read_u64(reader);
 }
 
 /// Takes the user's unconfirmed message with that stamp out of its chat; null when there is none.
