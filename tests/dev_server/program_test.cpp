@@ -21,11 +21,11 @@ TEST(ServerWithTheGame, TheGameResumesItsSessionAndReadsTheRecords) {
     server.pointProgramAt(driver, alice.identity());
     driver.start();
     ASSERT_TRUE(driver.waitForOutside([&] {
-        const GamePtr game = findGame(match);
+        const GamePtr game = gameStore.find(match);
         return game && game->downloaded;
     }));
 
-    const Game& game = *findGame(match);
+    const Game& game = *gameStore.find(match);
     EXPECT_TRUE(account.signedIn);
     EXPECT_EQ(game.player2Name, "Bob");
     EXPECT_EQ(game.gridSize, unlimitedSize);
