@@ -86,7 +86,8 @@ oMenuObjectButton& addMainButton(oMenuControl& menu, double y, TextKey text, std
     useCentred(menu, pageWidth, 0.075);
     oMenuObjectButton& button = createButton(menu, 0.5, y, text, std::move(tag));
     button.filled = true;
-    button.textScale = 0.8;
+    button.font = fonts.medium;
+    button.textScale = 0.7;
     return button;
 }
 

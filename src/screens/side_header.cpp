@@ -37,7 +37,7 @@ void drawTotals(const Layout& layout) {
                               std::max(fonts.medium.width(won), fonts.medium.width(lost)) * scale;
     const auto drawRow = [&](double y, const std::string& text, int total) {
         draw_text_scaled_colored(layout.left, y * layout.height, text, scale,
-                                 colors.buttonTextColor, 0.9);
+                                 colors.buttonTextColor, 1);
         draw_text_scaled_colored(totalsLeft, y * layout.height, std::to_string(total), scale,
                                  colors.buttonTextColor, 1);
     };
@@ -55,8 +55,8 @@ void drawAccount(const Layout& layout) {
     canvas.setFont(fonts.medium);
     if (connectionStatus.displayDisconnected) {
         draw_text_scaled_colored_fit(layout.left, 0.16 * layout.height,
-                                     localize("menu_side", "not_connected"), 0.45 * layout.scale,
-                                     colors.buttonTextColor, 0.8, layout.textWidth);
+                                     localize("menu_side", "not_connected"), 0.5 * layout.scale,
+                                     colors.buttonTextColor, 1, layout.textWidth);
     }
     drawTotals(layout);
 }

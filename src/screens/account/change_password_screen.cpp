@@ -6,7 +6,7 @@ namespace kestrow {
 namespace {
 
 constexpr std::string_view section = "menu_account";
-constexpr double firstFieldY = 0.39;
+constexpr double firstFieldY = 0.38;
 
 }  // namespace
 

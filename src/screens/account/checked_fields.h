@@ -65,6 +65,6 @@ private:
 };
 
 /// The distance between the boxes of a form that shows messages, in screen heights.
-inline constexpr double fieldPitch = 0.13;
+inline constexpr double fieldPitch = 0.138;
 
 }  // namespace kestrow

@@ -22,10 +22,10 @@ oMenuForgotPasswordPopup::oMenuForgotPasswordPopup()
       buttonSend(addSubmitButton(*menu, 0, {section, "send_reset"}, "send")) {
     oMenuObjectLabel& explanation = addLabel(*menu, 0, {section, "reset_text"});
     explanation.allowMultiline = true;
-    fitRow(explanation, 0.24, 0.12);
+    fitRow(explanation, 0.265, 0.125);
     explanation.width = 0.64;
-    fitRow(*textBoxEmail, 0.53, 0.24);
-    fitRow(*buttonSend, 0.765, 0.18);
+    fitRow(*textBoxEmail, 0.55, 0.25);
+    fitRow(*buttonSend, 0.765, 0.19);
 }
 
 void oMenuForgotPasswordPopup::refresh() {

@@ -15,10 +15,10 @@ oMenuLoginPopup::oMenuLoginPopup()
                 .closeButtonHeight = 0.13,
                 .closeButtonPlace = {0.86, 0.26}}),
       fields(*menu, KeyboardType::Text) {
-    fitRow(*fields.textBoxUserName, 0.325, 0.18);
-    fitRow(*fields.textBoxPassword, 0.535, 0.18);
-    fitRow(*fields.buttonForgot, 0.665, 0.1);
-    fitRow(*fields.buttonLogin, 0.67, 0.145);
+    fitRow(*fields.textBoxUserName, 0.31, 0.18);
+    fitRow(*fields.textBoxPassword, 0.525, 0.18);
+    fitRow(*fields.buttonForgot, 0.655, 0.1);
+    fitRow(*fields.buttonLogin, 0.67, 0.14);
     fields.buttonLogin->setAvailable(true);
     fields.buttonLogin->disabledTimer = 0;
     createOffer();
@@ -33,7 +33,7 @@ void oMenuLoginPopup::createOffer() {
 
     buttonSignup = addMainButton(*menu, 0, {"menu_login", "register"}, "signup");
     buttonSignup->filled = false;
-    fitRow(*buttonSignup, 0.48, 0.145);
+    fitRow(*buttonSignup, 0.49, 0.14);
 }
 
 void oMenuLoginPopup::enableForm(bool enabled) {

@@ -14,7 +14,7 @@ namespace kestrow {
 namespace {
 
 constexpr std::string_view section = "menu_sign_up";
-constexpr double firstFieldY = 0.19;
+constexpr double firstFieldY = 0.185;
 
 bool isLongEnough(std::string_view username) {
     return countCodePoints(username) > 1;
@@ -46,9 +46,9 @@ oMenuSignUp::oMenuSignUp()
              scr_email_check, "invalid_email"),
       password_(*menu, firstFieldY + 2 * fieldPitch, {section, "password"},
                 {section, "confirm_pass"}),
-      buttonAcceptTOS(addCheckBox(*menu, 0.7, "tos")),
-      buttonAcceptAge(addCheckBox(*menu, 0.765, "age")),
-      buttonSignup(addSubmitButton(*menu, 0.875, {section, "create_account"}, "create")) {
+      buttonAcceptTOS(addCheckBox(*menu, 0.715, "tos")),
+      buttonAcceptAge(addCheckBox(*menu, 0.778, "age")),
+      buttonSignup(addSubmitButton(*menu, 0.885, {section, "create_account"}, "create")) {
     addTextBeside(*buttonAcceptTOS, "read_toc", "tosText").underscore = true;
     addTextBeside(*buttonAcceptAge, "is_13_or_older", "ageText").enabled = false;
 }

@@ -18,7 +18,7 @@ constexpr const char* apachePage = "https://www.apache.org/licenses/LICENSE-2.0"
 constexpr const char* apacheNotice =
     "Licensed under the Apache License, Version 2.0 (the \"License\"); you may not use this file "
     "except in compliance with the License. You may obtain a copy of the License at\n\n"
-    "http://www.apache.org/licenses/LICENSE-2.0\n\n"
+    "www.apache.org/licenses/LICENSE-2.0\n\n"
     "Unless required by applicable law or agreed to in writing, software distributed under the "
     "License is distributed on an \"AS IS\" BASIS, WITHOUT WARRANTIES OR CONDITIONS OF ANY KIND, "
     "either express or implied. See the License for the specific language governing permissions "
@@ -51,7 +51,7 @@ std::vector<License> licenses() {
         {"Twemoji",
          "Copyright (c) 2018 Twitter, Inc and other contributors\n\n"
          "The graphics, here scaled down and gathered on sheets, are licensed under CC-BY 4.0: "
-         "https://creativecommons.org/licenses/by/4.0/\n\n"
+         "creativecommons.org/licenses/by/4.0\n\n"
          "The package is licensed under the MIT License:\n\n"s +
              mitNotice,
          "https://creativecommons.org/licenses/by/4.0/"},

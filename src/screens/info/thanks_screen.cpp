@@ -36,6 +36,7 @@ double addCredit(oMenuControl& menu, double y, const Credit& credit) {
         link.height = 0.04;
         link.x = pageMargin + 0.03 + link.width / 2;
         link.textOffsetX = 0;
+        link.textScale = 0.88;
         y += lineStep;
     }
     addFixedLabel(menu, y + 0.02, credit.thanks, labelSize::small).alpha = 0.8;

@@ -153,6 +153,9 @@ void unreadChatAfterALoss() {
     game.state = GameState::End;
     game.myPiece = Slot::Ring;
     scr_fetch_names(game);
+    // The chat shows names as they stand.
+    for (const std::string& id : {game.player1, game.player2})
+        nameMap[id] = localize_inline(nameMap[id]);
 
     for (int i = 0; i < 3; ++i) addMessage(game, game.player1, 3, "read me pls");
     Chat& chat = chats.at(game.player1);
