@@ -61,6 +61,7 @@ Peer DevServer::signUp(const std::string& name, const std::string& password) con
 void DevServer::pointProgramAt(const TestHost& machine) const {
     mirrorData(host.dataFolder, dataFolder_.path());
     host.dataFolder = dataFolder_.path();
+    host.network = makeSystemNetwork();
     machine.writeSaved("save.json", R"({"developer_mode":true,"developer_force_ip":"127.0.0.1:)" +
                                         std::to_string(port()) + R"("})");
 }
