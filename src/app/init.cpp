@@ -24,6 +24,7 @@
 #include "platform/canvas.h"
 #include "platform/host.h"
 #include "screens/account/credentials.h"
+#include "screens/main_menu/main_menu.h"
 #include "ui/input_stack.h"
 
 namespace kestrow {
@@ -44,6 +45,7 @@ void resetSharedState() {
     chats.clear();
     resetNames();
     passwordBlacklist.reset();
+    menuMainHeight = 0;
 }
 
 void setUpDisplay() {

@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "online/chat/panel.h"
 #include "online/senders.h"
+#include "screens/main_menu/main_menu.h"
 #include "screens/side_navigation.h"
 
 namespace kestrow {
@@ -24,9 +25,14 @@ public:
     void sendRestart(const Game& game) override { scr_network_send_game_restart(game.identifier); }
     void sendRemoval(const Game& game) override { scr_network_send_game_remove(game.identifier); }
 
-    [[nodiscard]] bool mainMenuIsUp() const override { return false; }
-    void showMainMenu(ExitMode, const std::string&) override {}
-    void matchRemoved(const GamePtr&) override {}
+    [[nodiscard]] bool mainMenuIsUp() const override {
+        const auto* menu = instance_find<oMenuMain>();
+        return menu != nullptr && !menu->fadeOut;
+    }
+    void showMainMenu(ExitMode mode, const std::string& leftIdentifier) override {
+        if (auto* leaving = instance_find<oMenuMain>()) leaving->destroy();
+        instance_create<oMenuMain>(mode, leftIdentifier);
+    }
     void openSideNavigation() override { instance_create<oMenuSidenav>(false); }
 
     void enableChat(double depth) override { chat->enable(depth); }
@@ -46,6 +52,7 @@ void mainScene() {
     Handle<oMenuChat>& chat = links->chat;
     instance_create<oGameControl>(board, std::move(links));
     chat = instance_create<oMenuChat>();
+    instance_create<oMenuMain>();
 }
 
 }  // namespace kestrow

@@ -21,6 +21,8 @@ inline constexpr Sprite sSelectorLine{"selector_line"};  ///< 512 x 32.
 inline constexpr Sprite sUnderline{"underline"};         ///< 1000 x 6.
 inline constexpr Sprite sMarkerBar{"marker_bar"};        ///< 16 x 220, rounded ends.
 
+inline constexpr double circleImageRadius = 128;  ///< Of the disc in `sCircle`.
+
 // Shadows.
 inline constexpr Sprite sCircleShadow{"circle_shadow"};  ///< Lies under `sCircle`.
 inline constexpr Sprite sDropShadow{"drop_shadow"};      ///< 16 x 256, right of its origin.

@@ -25,8 +25,6 @@ public:
     [[nodiscard]] virtual bool mainMenuIsUp() const = 0;
     /// Creates a main menu without its start-up veil, in place of one that is turning into a match.
     virtual void showMainMenu(ExitMode mode, const std::string& leftIdentifier) = 0;
-    /// Hands the main menu, if there is one, a match that has left the store.
-    virtual void matchRemoved(const GamePtr& game) = 0;
 
     virtual void openSideNavigation() = 0;
 

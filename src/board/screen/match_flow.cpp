@@ -37,7 +37,6 @@ void scr_remove_game(std::string identifier) {  // NOLINT(performance-unnecessar
     if (screen.activeGame && screen.activeGame->identifier == identifier) closeCurrentGame(screen);
     if (!game) return;
     gameStore.erase(identifier);
-    screen.links->matchRemoved(game);
     gamedata_destroy(*game);
     screen.board->saveGames();
 }

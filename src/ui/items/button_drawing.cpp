@@ -17,7 +17,6 @@ namespace {
 
 /// The size, in pixels, of a button that an icon at scale 1 fills.
 constexpr double iconBase = 265;
-constexpr double circleImageRadius = 128;
 constexpr Color rippleGrey{0x808080};
 /// How far a held filled button is tinted toward the press colour.
 constexpr double heldTint = 0.15;
