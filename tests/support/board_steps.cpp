@@ -25,7 +25,6 @@ public:
         record_.mainMenuUp = true;
         note(mode == ExitMode::IntoRow ? "menu into row" : "menu at once");
     }
-    void matchRemoved(const GamePtr&) override { note("removed"); }
     void openSideNavigation() override { note("navigation"); }
     void enableChat(double) override { record_.chatEnabled = true; }
     void disableChat() override { record_.chatEnabled = false; }
