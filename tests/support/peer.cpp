@@ -89,6 +89,7 @@ int Peer::finishSignIn(Fields reply) {
     identity_.id = reply.guid();
     identity_.name = reply.text();
     identity_.email = reply.skip(2).text();
+    identity_.language = reply.skip(8).text();
     return 1;
 }
 

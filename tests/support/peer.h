@@ -17,6 +17,7 @@ struct Identity {
     std::string name;
     std::string email;
     SessionToken token{};
+    std::string language{};
 };
 
 /// The fields of a package that a `Peer` has received, with the bytes that they are read from.
