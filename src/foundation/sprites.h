@@ -1,7 +1,8 @@
 #pragma once
 
 // Every image of the atlas. Sizes are in image pixels at scale 1, and the origin is the centre
-// unless said otherwise. Images are white, to be tinted when drawn; shadows are black.
+// unless said otherwise. Images are white, to be tinted when drawn; shadows are black. Shapes
+// that stand free have a clear margin around the size given here. assets/art/ holds the drawings.
 
 #include "platform/sprite.h"
 
@@ -64,7 +65,7 @@ inline constexpr Sprite sCatParts[] = {Sprite{"cat_parts_0"}, Sprite{"cat_parts_
 
 // The main menu.
 inline constexpr Sprite sMascot{"mascot"};
-inline constexpr Sprite sMascotOffline{"mascot_offline"};
+inline constexpr Sprite sMascotOffline{"mascot_offline"};  ///< Origin near its feet.
 inline constexpr Sprite sHintArrowLower{
     "hint_arrow_lower"};  ///< Points down and right; origin at the tip.
 inline constexpr Sprite sHintArrowUpper{
