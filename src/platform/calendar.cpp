@@ -4,11 +4,22 @@
 #include <array>
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
+#include <utility>
 
 namespace kestrow {
 
 namespace {
+
+/// The user may have travelled since the last call. The system's zone takes a file access to check,
+/// which a long chat would pay thousands of times in one frame, so it is checked once a second.
+void followTimeZone() {
+    static std::time_t lastCheck = 0;
+    const bool named = std::getenv("TZ") != nullptr;
+    const std::time_t now = named ? 0 : std::time(nullptr);
+    if (std::exchange(lastCheck, now) != now || named) tzset();
+}
 
 std::tm brokenDown(double moment, TimeZone zone) {
     constexpr double yearOne = -62135596800;
@@ -19,7 +30,7 @@ std::tm brokenDown(double moment, TimeZone zone) {
     if (zone == TimeZone::Utc) {
         gmtime_r(&seconds, &parts);
     } else {
-        tzset();  // The user may have travelled since the last call.
+        followTimeZone();
         localtime_r(&seconds, &parts);
     }
     return parts;
