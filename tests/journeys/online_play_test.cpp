@@ -1,0 +1,220 @@
+// The real program, as Ann, against the development server and Bob: real sockets, real keys.
+
+#include <gmock/gmock.h>
+
+#include "board/game_store.h"
+#include "board/screen/game_control.h"
+#include "foundation/strings.h"
+#include "online/chat/panel.h"
+#include "online/connection.h"
+#include "platform/base64.h"
+#include "support/board_steps.h"
+#include "support/dev_server.h"
+
+namespace kestrow::test {
+namespace {
+
+using testing::Contains;
+using testing::IsEmpty;
+
+class OnlinePlay : public testing::Test {
+protected:
+    void SetUp() override {
+        server.pointProgramAt(driver, ann);
+        driver.start();
+        await([] { return account.signedIn; });
+    }
+
+    void await(const std::function<bool()>& condition) {
+        if (!driver.waitForOutside(condition)) throw std::runtime_error("waited in vain");
+    }
+
+    Fields bobReceives(MessageType type) {
+        await([&] { return bob.has(type); });
+        return bob.await(type);
+    }
+
+    [[nodiscard]] Game& game() const { return *gameStore.activeGames.at(match); }
+    [[nodiscard]] static oMenuChat& panel() { return *instance_find<oMenuChat>(); }
+
+    void awaitBoard() {
+        await([&] { return gameStore.find(match) && game().downloaded; });
+    }
+
+    /// Bob invites Ann, and she unfolds the invitation's row.
+    void beInvited(int boardSize = 11) {
+        match = bob.invite("Ann", boardSize);
+        awaitBoard();
+        driver.wait(0.5);
+        driver.tapTag("game");
+        driver.wait(0.5);
+    }
+
+    /// Ann is player 2, and moves first.
+    void startMatch(int boardSize = 11) {
+        beInvited(boardSize);
+        driver.tapTag("accept_game");
+        bobReceives(MessageType::game_info_reply);
+        driver.wait(1);
+    }
+
+    void annPlays(Cell cell) {
+        tapCell(driver, cell);
+        Fields notice = bobReceives(MessageType::game_piece_placed);
+        ASSERT_EQ(notice.guid(), match);
+        ASSERT_EQ((Cell{notice.u8(), notice.u8()}), cell);
+    }
+
+    void bobPlays(Cell cell) {
+        ASSERT_TRUE(bob.move(match, cell));
+        await([&] { return boardView().cells.pieceTypeGrid[cell] != Slot::None; });
+    }
+
+    void heal() {
+        await([] { return !isConfirmedConnected(); });
+        await([] { return isConfirmedConnected(); });
+        awaitBoard();
+    }
+
+    DevServer server;
+    Identity ann = server.signUp("Ann").identity();
+    Peer bob = server.signUp("Bob");
+    Driver driver;
+    std::string match;
+};
+
+TEST_F(OnlinePlay, ResumesTheStoredSessionRegistersItsPushIdAndLogsNoSecret) {
+    EXPECT_EQ(account.userID, ann.id);
+    JsonObject event;
+    event.setText("type", "register");
+    event.setText("reg_id", "push-4711");
+    host.pushEvents.push_back(event);
+    await([] { return account.pushIDConfirmed && !account.pushNotificationID.empty(); });
+
+    for (const std::string& secret :
+         {base64_buffer_encode(ann.token), hexText(ann.token), std::string("push-4711")}) {
+        EXPECT_EQ(driver.desktop.logged(secret), 0);
+    }
+}
+
+TEST_F(OnlinePlay, InvitesBobWhoAcceptsAndOpens) {
+    driver.wait(1);
+    driver.tapTag("newGame");
+    driver.wait(1);
+    driver.fill(*input_stack_top()->textboxes.at(0), "Bob");
+    driver.tapTag("play");
+    match = bobReceives(MessageType::game_info_reply).skip(1).guid();
+    awaitBoard();
+    EXPECT_EQ(game().state, GameState::Invite);
+
+    ASSERT_EQ(bob.accept(match), 1);
+    await([&] { return game().state == GameState::Play && game().downloaded; });
+    driver.wait(1);
+    driver.tapTag("game");
+    driver.wait(1);
+    bobPlays({5, 5});
+    annPlays({5, 6});
+    EXPECT_EQ(game().turnCount, 3);
+}
+
+TEST_F(OnlinePlay, DeclinesAnInvitation) {
+    beInvited();
+    driver.tapTag("decline_game");
+    EXPECT_EQ(bobReceives(MessageType::game_removed).guid(), match);
+    EXPECT_THAT(gameStore.activeGameList, IsEmpty());
+}
+
+TEST_F(OnlinePlay, EachWinsARoundAndTheLoserStartsTheNext) {
+    startMatch();
+    for (int x = 3; x < 7; ++x) {
+        annPlays({x, 4});
+        bobPlays({x, 5});
+    }
+    annPlays({7, 4});
+    await([] { return account.userWins == 1; });
+    EXPECT_FALSE(scr_grid_is_play_again_decider(game()));
+
+    bob.restart(match);
+    await([&] { return game().state == GameState::Play && !boardView().resetting; });
+    for (int y = 3; y < 7; ++y) {
+        bobPlays({4, y});
+        annPlays({5, y});
+    }
+    bobPlays({4, 7});
+    EXPECT_EQ(std::tie(game().player1Wins, game().player2Wins, account.userLosses),
+              std::tuple(1, 1, 1));
+
+    driver.wait(4);
+    driver.tapTag("again");
+    bobReceives(MessageType::game_restarted);
+    await([] { return !boardView().resetting; });
+    annPlays({5, 5});
+    EXPECT_EQ(game().turnCount, 22);
+    EXPECT_EQ(driver.desktop.logged("ownloading grid"), 0);
+}
+
+TEST_F(OnlinePlay, ChatsWithEmojiTypingAndAnUnreadCount) {
+    startMatch();
+    bob.chat(ann.id, "Good luck \U0001F340");
+    bob.chat(ann.id, "You will need it");
+    bob.typing(ann.id, true);
+    await([&] { return chats.contains(bob.id()) && chats.at(bob.id()).otherUserTyping(); });
+    EXPECT_EQ(chats.at(bob.id()).countUnread(9), 2);
+
+    driver.tapTag("chat");
+    driver.wait(1);
+    EXPECT_THAT(Driver::drawnTexts(), Contains("You will need it"));
+    EXPECT_EQ(panel().chatClumps.at(0).messages.at(0)->formattedEmoji.size(), 1);
+
+    driver.fill(*panel().textBoxInput, "Thanks \U0001F600");
+    EXPECT_EQ(bobReceives(MessageType::chat_typing_update).guid(), ann.id);
+    driver.key(Key::Enter);
+    EXPECT_EQ(bobReceives(MessageType::chat_message_sent).skip(16 + 16 + 8).text(),
+              "Thanks \U0001F600");
+    await([&] { return chats.at(bob.id()).messages.back()->confirmed; });
+
+    // The history, and how far it was read, come back from the server.
+    server.cutConnections("Ann");
+    heal();
+    await([&] { return chats.at(bob.id()).messages.size() == 3; });
+    EXPECT_EQ(chats.at(bob.id()).countUnread(9), 0);
+}
+
+TEST_F(OnlinePlay, EitherPlayerRemovesAMatch) {
+    startMatch();
+    ASSERT_EQ(bob.remove(match), 1);
+    await([] { return !boardView().enabled; });
+    driver.wait(1.5);
+
+    startMatch();
+    driver.tapTag("more");
+    driver.wait(0.5);
+    driver.tapTag("remove_game");
+    driver.wait(1);
+    driver.tapTag("confirm");
+    EXPECT_EQ(bobReceives(MessageType::game_removed).guid(), match);
+    EXPECT_THAT(gameStore.activeGameList, IsEmpty());
+}
+
+TEST_F(OnlinePlay, AConnectionCutInMidMatchHealsByItself) {
+    startMatch(unlimitedSize);
+    annPlays({34, 34});
+
+    // Bob's move happens while Ann is away.
+    server.cutConnections("Ann");
+    ASSERT_TRUE(bob.move(match, {35, 35}));
+    heal();
+    EXPECT_EQ(boardView().cells.pieceTypeGrid[(Cell{35, 35})], Slot::Cross);
+
+    // Her own move is lost with the connection, and she gets to make it again.
+    server.cutConnections("Ann");
+    bob.sync();
+    boardView().scr_execute_place_player({33, 33});
+    ASSERT_EQ(game().turn, Slot::Cross);
+    heal();
+    EXPECT_EQ(boardView().cells.pieceTypeGrid[(Cell{33, 33})], Slot::None);
+    annPlays({33, 33});
+}
+
+}  // namespace
+}  // namespace kestrow::test

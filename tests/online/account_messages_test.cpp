@@ -1,0 +1,241 @@
+#include "online/forms.h"
+#include "online/names.h"
+#include "online/online_fixture.h"
+#include "online/scheduler.h"
+#include "online/senders.h"
+#include "online/session.h"
+#include "platform/base64.h"
+#include "ui/popup.h"
+
+namespace kestrow::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::string salt = repeated("5A", 32);
+const std::string token = repeated("7E", 64);
+/// The SHA-256 of `salt`, "pässword" and a zero byte.
+const std::string proof = "ED5C42A29B37F2D18F1D218E6C897605C725ADB04DA6913AAA0E62C4352FE97C";
+
+/// Stands in for a screen, and stays open so that a test can look at it.
+template <class Kind>
+struct BareForm : Object, Kind {
+    BareForm() : menu(scr_menu_create(0, 0, 1, 1, *this)) {}
+    [[nodiscard]] Handle<oMenuControl> formMenu() const override { return menu; }
+    void closeForm() override { closed = true; }
+
+    Handle<oMenuControl> menu;
+    bool closed = false;
+};
+
+template <class Kind>
+struct FilledForm : BareForm<Kind> {
+    [[nodiscard]] std::string password() const override { return typed; }
+
+    std::string typed = "pässword";
+};
+
+struct FilledChangeForm : FilledForm<ChangePasswordForm> {
+    [[nodiscard]] std::string newPassword() const override { return "next"; }
+};
+
+class AccountMessagesTest : public OnlineTest {
+protected:
+    static std::string takePopup() {
+        std::string text = Driver::popupText();
+        if (auto* popup = instance_find<oMenuPopup>()) popup->destroy();
+        pruneInputStack();
+        return text;
+    }
+};
+
+TEST_F(AccountMessagesTest, SignsInWithAProofAndLogsNoSecret) {
+    connect();
+    account.pushNotificationID = "push-4711";
+    auto& popup = instance_create<FilledForm<SignInPopupForm>>();
+    popup.typed = "the popup gives way to the screen";
+    auto& screen = instance_create<FilledForm<SignInScreenForm>>();
+
+    server.deliver("06 00 01" + salt);
+    EXPECT_THAT(server.takeSent(), packagesAre({"05 01" + proof + "01 01 'push-4711' 00"}));
+    server.deliver("06 01 01" + token + userInfo() + "01" + Record().notation() + "00");
+
+    EXPECT_TRUE(account.signedIn && account.inAccount && account.pushIDConfirmed);
+    EXPECT_TRUE(screen.closed);
+    EXPECT_FALSE(popup.closed);
+    EXPECT_EQ(driver.credentials.secret, base64_buffer_encode(bytesOf(token)));
+    EXPECT_EQ(get_username("local") + get_username(annID) + get_username(bobID), "AnnAnnBob");
+
+    scr_network_send_push_id();
+    for (const char* secret : {"pässword", "push-4711", "7E7E", "~~~~", "fn5+"}) {
+        EXPECT_EQ(driver.desktop.logged(secret), 0) << secret;
+    }
+}
+
+TEST_F(AccountMessagesTest, SendsNoProofWithoutAFormOrAPassword) {
+    connect();
+    for (const std::string& reply : {"06 00 01" + salt, "08 00 01" + salt, "2C 00" + salt + salt,
+                                     "3E 00 01" + salt, "08 01 01" + token + userInfo()}) {
+        server.deliver(reply);
+    }
+    instance_create<FilledForm<SignInPopupForm>>().typed.clear();
+    instance_create<FilledForm<SignUpForm>>().typed.clear();
+    server.deliver("06 00 01" + salt);
+    server.deliver("08 00 01" + salt);
+    EXPECT_THAT(server.takeSent(), IsEmpty());
+    EXPECT_FALSE(account.signedIn);
+}
+
+TEST_F(AccountMessagesTest, ASignInThatIsCutShortKeepsNoToken) {
+    connect();
+    auto& form = instance_create<FilledForm<SignInScreenForm>>();
+    server.deliver("06 01 01" + token + userInfo() + "00");
+    EXPECT_FALSE(account.token || account.signedIn || form.closed);
+}
+
+TEST_F(AccountMessagesTest, SigningInWhileDisconnectedSaysSo) {
+    driver.start();
+    instance_create<FilledForm<SignInScreenForm>>();
+    scr_network_send_begin_login("Ann");
+    EXPECT_EQ(takePopup(), localize("menu_main", "failed_connection"));
+}
+
+TEST_F(AccountMessagesTest, SignsUpAndTellsAServerThatKnowsNoLanguage) {
+    connect();
+    auto& form = instance_create<FilledForm<SignUpForm>>();
+    server.deliver("08 00 01" + salt);
+    server.deliver("08 01 01" + token + userInfo("UNKNOWN"));
+    EXPECT_THAT(server.takeSent(), packagesAre({"07 01" + proof, "2F 'en-US' 00"}));
+    EXPECT_TRUE(account.token && account.signedIn && form.closed);
+}
+
+TEST_F(AccountMessagesTest, ChangesThePasswordWithOneSaltForEach) {
+    signIn();
+    auto& form = instance_create<FilledChangeForm>();
+    server.deliver("2C 00" + salt + repeated("00", 32));
+    EXPECT_THAT(server.takeSent(),
+                packagesAre({"2B 01" + proof +
+                             "E3D586F5FB9D854C72D508F931BC89A5ED5967DCD712B8A30A7219B23E379A9B"}));
+    server.deliver("2C 01 01");
+    EXPECT_TRUE(form.closed);
+    EXPECT_EQ(takePopup(), localize("menu_account", "pass_updated"));
+}
+
+TEST_F(AccountMessagesTest, EveryRefusalShowsItsTextAndClosesNothing) {
+    signIn();
+    const bool* closed[] = {&instance_create<FilledForm<SignInScreenForm>>().closed,
+                            &instance_create<FilledForm<SignUpForm>>().closed,
+                            &instance_create<FilledChangeForm>().closed,
+                            &instance_create<BareForm<ResetPasswordForm>>().closed,
+                            &instance_create<FilledForm<DeleteAccountForm>>().closed,
+                            &instance_create<BareForm<NewGameForm>>().closed};
+    const std::array<const char*, 3> refusals[] = {
+        {"06 00 03", "menu_login", "account_not_found"},
+        {"06 00 02", "menu_login", "sign_in_error"},
+        {"06 01 03", "menu_login", "invalid_password"},
+        {"06 01 00", "menu_login", "sign_in_error"},
+        {"08 00 03", "menu_sign_up", "reply_username_used"},
+        {"08 00 04", "menu_sign_up", "reply_email_used"},
+        {"08 00 05", "menu_sign_up", "reply_both_used"},
+        {"08 00 06", "menu_sign_up", "reply_bad_email"},
+        {"08 00 07", "menu_sign_up", "reply_bad_username"},
+        {"08 00 08", "menu_sign_up", "reply_bad_both"},
+        {"08 00 09", "menu_sign_up", "reply_failed"},
+        {"2C 01 02", "menu_account", "pass_incorrect"},
+        {"2C 01 03", "menu_account", "pass_update_fail"},
+        {"2E 02", "menu_login", "reset_no_user"},
+        {"2E 03", "menu_login", "reset_unsubbed"},
+        {"2E 00", "menu_login", "reset_failed"},
+        {"3E 00 02", "menu_account", "delete_wrong"},
+        {"3E 01 02", "menu_account", "delete_incorrect_pass"},
+        {"3E 01 03", "menu_account", "delete_wrong"},
+        {"82 03", "menu_new_game", "response_no_player"},
+        {"82 04", "menu_new_game", "response_max_games"},
+        {"82 06", "menu_new_game", "response_not_yourself"},
+        {"82 05", "menu_new_game", "response_fail"},
+    };
+    for (const auto& [reply, section, key] : refusals) {
+        server.deliver(reply);
+        auto* popup = instance_find<oMenuPopup>();
+        ASSERT_NE(popup, nullptr) << reply;
+        EXPECT_EQ(popup->labelText->source, localize(section, key)) << reply;
+        popup->destroy();
+    }
+    for (const bool* flag : closed) EXPECT_FALSE(*flag);
+}
+
+TEST_F(AccountMessagesTest, AResetIsReportedWithOrWithoutItsPopup) {
+    connect();
+    server.deliver("2E 01");
+    EXPECT_EQ(takePopup(), localize("menu_login", "reset_success"));
+    auto& form = instance_create<BareForm<ResetPasswordForm>>();
+    server.deliver("2E 01");
+    EXPECT_TRUE(form.closed);
+}
+
+TEST_F(AccountMessagesTest, AnInvitationIsTakenOnlyByAnOpenScreenAndListedOnce) {
+    signIn();
+    const std::string reply = "82 01" + Record{.state = 0}.notation();
+    server.deliver(reply);
+    EXPECT_THAT(gameStore.activeGameList, IsEmpty());
+
+    auto& form = instance_create<BareForm<NewGameForm>>();
+    server.deliver(reply);
+    server.deliver(reply);
+    EXPECT_THAT(gameStore.activeGameList, ElementsAre(matchID));
+    EXPECT_TRUE(form.closed);
+    EXPECT_FALSE(form.menu->active);
+    EXPECT_TRUE(inputStack.back().is(*form.menu));
+}
+
+TEST_F(AccountMessagesTest, SigningOutForgetsWhatIsOnlineAndTellsTheServerOnce) {
+    signIn({Record{}, Record{.id = otherMatchID}}, {bobID, cleoID});
+    const GamePtr local = makeOfflineGame(GameType::Local, 11);
+    gameStore.add(local);
+    auto& form = instance_create<BareForm<AccountForm>>();
+    server.takeSent();
+
+    scr_logout();
+    EXPECT_FALSE(dataRequests.requestedData);
+    server.deliver("0C 01");
+    EXPECT_THAT(server.takeSent(), packagesAre({"0B"}));
+    EXPECT_FALSE(account.signedIn || account.inAccount || account.token);
+    EXPECT_EQ(account.userID + account.username + account.userEmail, "localYou");
+    EXPECT_FALSE(driver.credentials.secret);
+    EXPECT_THAT(gameStore.activeGameList, ElementsAre(local->identifier));
+    EXPECT_THAT(chats, IsEmpty());
+    EXPECT_TRUE(form.closed);
+}
+
+TEST_F(AccountMessagesTest, DeletingTheAccountSignsOutWithoutALogout) {
+    signIn();
+    auto& form = instance_create<FilledForm<DeleteAccountForm>>();
+    server.deliver("3E 00 01" + salt);
+    EXPECT_FALSE(form.closed);
+    server.deliver("3E 01 01");
+    EXPECT_THAT(server.takeSent(), packagesAre({"3D 01" + proof}));
+    EXPECT_TRUE(form.closed);
+    EXPECT_FALSE(account.inAccount);
+}
+
+TEST_F(AccountMessagesTest, ARefusedTokenIsForgottenAndSignInIsOffered) {
+    signIn({Record{}});
+    server.hangUp();
+    server.accept();
+    server.deliver("04 02" + number(serverTime, 8));
+    EXPECT_FALSE(account.token || account.inAccount || driver.credentials.secret);
+    EXPECT_THAT(gameStore.activeGameList, IsEmpty());
+    EXPECT_THAT(server.takeSent(), IsEmpty());
+    EXPECT_NE(instance_find<SignInPopupForm>(), nullptr);
+}
+
+TEST_F(AccountMessagesTest, AnotherUsersDeletionTakesTheListedMatchesAndChats) {
+    signIn({Record{}, Record{.id = otherMatchID}}, {annID, bobID, cleoID});
+    server.deliver("40" + bobID + "01" + matchID + "02" + bobID + annID);
+    EXPECT_THAT(gameStore.activeGameList, ElementsAre(otherMatchID));
+    EXPECT_THAT(chats, ElementsAre(testing::Key(cleoID)));
+}
+
+}  // namespace
+}  // namespace kestrow::test

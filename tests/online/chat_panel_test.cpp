@@ -1,0 +1,258 @@
+#include "board/screen/game_control.h"
+#include "foundation/display.h"
+#include "online/chat/panel.h"
+#include "online/online_fixture.h"
+#include "support/board_steps.h"
+
+namespace kestrow::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+class ChatPanelTest : public OnlineTest {
+protected:
+    using OnlineTest::OnlineTest;
+
+    void SetUp() override { play(); }
+
+    [[nodiscard]] static oMenuChat& panel() { return *instance_find<oMenuChat>(); }
+
+    void openPanel() {
+        driver.tapTag("chat");
+        idle(0.75);
+        ASSERT_EQ(panel().foldTimer, 1);
+    }
+
+    void bobSays(const std::string& text) {
+        server.deliver("C4" + bobID + chatMessage(bobID, stamp += 10, text));
+    }
+
+    void bobCounts(int messages) {
+        for (int count = 1; count <= messages; ++count) bobSays("no. " + std::to_string(count));
+    }
+
+    [[nodiscard]] static std::vector<std::string> clumpTexts() {
+        std::vector<std::string> texts;
+        for (const MenuChatClump& clump : panel().chatClumps) {
+            std::string& text = texts.emplace_back();
+            for (const SharedMessage& message : clump.messages) text += message->content;
+        }
+        return texts;
+    }
+
+    std::int64_t stamp = serverTime;
+};
+
+TEST_F(ChatPanelTest, CountsUnreadMessagesAndMarksThemReadOnceWhenFullyOpen) {
+    bobCounts(9);
+    EXPECT_THAT(Driver::drawnTexts(), Contains("9"));
+    bobCounts(3);
+    EXPECT_THAT(Driver::drawnTexts(), Contains("9+"));
+
+    driver.tapTag("chat");
+    driver.wait(0.2);
+    EXPECT_THAT(server.takeSent(), IsEmpty());
+    idle(1);
+    EXPECT_THAT(server.takeSent(), packagesAre({"C9" + bobID + number(stamp, 8)}));
+    EXPECT_THAT(Driver::drawnTexts(), Not(Contains("9+")));
+
+    driver.tapTag("close");
+    idle(0.5);
+    EXPECT_EQ(panel().foldTimer, 0);
+    EXPECT_TRUE(input_stack_check(*gameScreen().menu));
+}
+
+TEST_F(ChatPanelTest, SendsByButtonOrEnterAndKeepsTheFocus) {
+    openPanel();
+    driver.tapTag("send");
+    EXPECT_THAT(server.takeSent(), IsEmpty());
+
+    driver.fill(*panel().textBoxInput, "one");
+    driver.tapTag("send");
+    driver.type("two");
+    driver.key(Key::Enter);
+    driver.frame();
+    EXPECT_THAT(server.takeSent(MessageType::chat_message), SizeIs(2));
+    EXPECT_THAT(clumpTexts(), ElementsAre("onetwo"));
+    EXPECT_EQ(panel().textBoxInput->input(), "");
+    EXPECT_EQ(chats.at(bobID).countUnread(1), 0);
+}
+
+TEST_F(ChatPanelTest, AMessageThatCannotGoOutStaysInTheBox) {
+    openPanel();
+    const auto expectKept = [&](const std::string& text, const std::string& popup) {
+        panel().textBoxInput->setInput(text);
+        driver.tapTag("send");
+        EXPECT_EQ(Driver::popupText(), popup);
+        EXPECT_TRUE(panel().textBoxInput->input() == text);
+        EXPECT_THAT(chats, IsEmpty());
+        instance_find<oMenuPopup>()->destroy();
+        driver.frame();
+    };
+    expectKept(repeated("\u20AC", 22'000), localize("menu_chat", "message_too_long"));
+    account.signedIn = false;
+    expectKept("signed out", localize("menu_main", "no_connection"));
+    account.signedIn = true;
+    server.hangUp();
+    expectKept("offline", localize("menu_main", "no_connection"));
+}
+
+TEST_F(ChatPanelTest, TellsOfTypingAtOnceAndThenEveryThreeSeconds) {
+    bobSays("hi");
+    openPanel();
+    const std::string typing = "C5" + bobID + "01";
+    driver.fill(*panel().textBoxInput, "a");
+    idle(2);
+    driver.type("b");
+    idle(1.5);
+    EXPECT_THAT(server.takeSent(MessageType::chat_typing), packagesAre({typing}));
+    driver.type("c");
+    driver.key(Key::Control, Key::A);
+    driver.key(Key::Backspace);
+    EXPECT_THAT(server.takeSent(), packagesAre({typing, "C5" + bobID + "00"}));
+}
+
+TEST_F(ChatPanelTest, TheTypingLineLastsFiveSecondsOrUntilItIsCalledOff) {
+    const auto lineShows = [] {
+        std::string all;
+        for (const std::string& text : Driver::drawnTexts()) all += text;
+        return string_contains(all, localize_format("menu_chat", "typing", "%NAME%", "Bob"));
+    };
+    server.deliver("C8" + bobID + "01");
+    EXPECT_THAT(chats, IsEmpty());
+    bobSays("hi");
+    openPanel();
+
+    server.deliver("C8" + bobID + "01");
+    idle(4.5);
+    EXPECT_TRUE(lineShows());
+    idle(0.75);
+    EXPECT_FALSE(lineShows());
+    server.deliver("C8" + bobID + "01");
+    server.deliver("C8" + bobID + "00");
+    EXPECT_FALSE(lineShows());
+}
+
+TEST_F(ChatPanelTest, FollowsNewMessagesOnlyFromTheBottomAndDrawsOnlyWhatShows) {
+    openPanel();
+    bobCounts(60);
+    idle(4);
+    EXPECT_THAT(Driver::drawnTexts(), Contains("no. 60"));
+    EXPECT_THAT(Driver::drawnTexts(), Not(Contains("no. 1")));
+
+    driver.drag({270, 200}, {270, 700});
+    idle(3);
+    const double offset = panel().menuScrollOffsetY;
+    bobSays("newest");
+    idle(1);
+    EXPECT_NEAR(panel().menuScrollOffsetY, offset, 0.001);
+    EXPECT_THAT(Driver::drawnTexts(), Not(Contains("newest")));
+}
+
+TEST_F(ChatPanelTest, AddingOneByOneGivesTheHeightOfAFullBuild) {
+    bobSays("first");
+    openPanel();
+    bobCounts(9);
+    const double height = panel().menuTargetHeight;
+    chatChanged(bobID);
+    driver.frame();
+    EXPECT_NEAR(panel().menuTargetHeight, height, 1e-9);
+}
+
+TEST_F(ChatPanelTest, TheClumpsAlwaysBelongToTheShownChat) {
+    bobSays("b");
+    openPanel();
+    server.deliver("C4" + bobID + chatMessage(bobID, stamp - 5, "a"));
+    server.deliver("C4" + cleoID + chatMessage(cleoID, stamp, "x"));
+    EXPECT_THAT(clumpTexts(), ElementsAre("ab"));
+
+    driver.tapTag("close");
+    idle(0.5);
+    driver.tapTag("back");
+    idle(1.5);
+    bobSays("c");
+    openFirstRow();
+    openPanel();
+    EXPECT_THAT(clumpTexts(), ElementsAre("abc"));
+
+    server.deliver("46 01" + Record{.otherID = cleoID}.notation());
+    EXPECT_THAT(clumpTexts(), ElementsAre("x"));
+    resumeSession({}, {cleoID});
+    EXPECT_THAT(clumpTexts(), IsEmpty());
+}
+
+TEST_F(ChatPanelTest, FoldsWhenItsChatIsRemoved) {
+    bobSays("hi");
+    openPanel();
+    server.deliver("40" + bobID + "00 01" + bobID);
+    EXPECT_THAT(clumpTexts(), IsEmpty());
+    EXPECT_FALSE(panel().folded);
+    EXPECT_TRUE(input_stack_check(*gameScreen().menu));
+}
+
+TEST_F(ChatPanelTest, TheNextMatchTakesTapsAfterOneWasRemovedUnderTheOpenPanel) {
+    openPanel();
+    server.deliver("9A" + matchID);
+    const GamePtr local = makeOfflineGame(GameType::Local, 11);
+    gameStore.add(local);
+    idle(1);
+    openFirstRow();
+    tapCell(driver, {5, 5});
+    EXPECT_EQ(local->turnCount, 1);
+    EXPECT_EQ(panel().foldTimer, 0);
+}
+
+TEST_F(ChatPanelTest, FitsItsMessagesToANewWindow) {
+    bobSays("hi");
+    openPanel();
+    const double height = panel().chatClumps.at(0).height;
+    driver.resize({540, 800});
+    EXPECT_NEAR(panel().chatClumps.at(0).height, height * 800 / 960, 1e-9);
+    driver.resize({1200, 800});
+    EXPECT_NEAR(panel().buttonSend->pixelBox().x1, gameScreen().geometry.x2, 1e-9);
+}
+
+TEST_F(ChatPanelTest, CopesWithAnyServerClock) {
+    openPanel();
+    for (const std::int64_t time : {0, -1}) {
+        server.deliver("02 01" + number(time, 8));
+        server.deliver("C4" + bobID + chatMessage(bobID, time, "when?"));
+        driver.fill(*panel().textBoxInput, "now");
+        driver.tapTag("send");
+        const Bytes sent = server.takeSent(MessageType::chat_message).at(0);
+        server.deliver("C2 01" + hexText(ByteView(sent).subspan(1, 24)) + number(time, 8));
+    }
+    ASSERT_THAT(chats.at(bobID).messages, SizeIs(4));
+    for (const SharedMessage& message : chats.at(bobID).messages) EXPECT_TRUE(message->confirmed);
+}
+
+class PhoneChatPanelTest : public ChatPanelTest {
+protected:
+    PhoneChatPanelTest() : ChatPanelTest(machineWith(OperatingSystem::Android)) {}
+};
+
+TEST_F(PhoneChatPanelTest, StaysAtTheBottomAboveTheKeyboardAndFoldsWithTheBackKey) {
+    bobCounts(40);
+    openPanel();
+    const double offset = panel().menuScrollOffsetY;
+    driver.tap(*panel().textBoxInput);
+    idle(0.5);
+    const double keyboard = TestHost::textFields().keyboardHeight();
+    ASSERT_GT(keyboard, 0);
+    EXPECT_NEAR(panel().menuScrollOffsetY, offset + keyboard / display.guiHeight, 1e-9);
+    EXPECT_NEAR(panel().buttonSend->pixelBox().y1, display.guiHeight - keyboard, 1e-9);
+
+    driver.key(Key::Backspace);
+    EXPECT_TRUE(panel().folded);
+    TestHost::textFields().hideKeyboard();
+    driver.key(Key::Backspace);
+    EXPECT_FALSE(panel().folded);
+    EXPECT_TRUE(boardView().enabled);
+}
+
+}  // namespace
+}  // namespace kestrow::test

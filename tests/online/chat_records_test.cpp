@@ -1,0 +1,142 @@
+#include "emoji/emoji_text.h"
+#include "foundation/fonts.h"
+#include "online/chat/clump.h"
+#include "online/names.h"
+#include "online/online_fixture.h"
+
+namespace kestrow::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+SharedMessage message(const std::string& sender, double stamp, const std::string& text = "hi") {
+    return std::make_shared<ChatMessage>(sender, stamp, text, true);
+}
+
+std::vector<std::string> textsOf(const Chat& chat) {
+    std::vector<std::string> texts;
+    for (const SharedMessage& held : chat.messages) texts.push_back(held->content);
+    return texts;
+}
+
+TEST(Chat, KeepsItsMessagesInOrderOfTimeAndWithinAMillisecondOfArrival) {
+    Chat chat(bobID, true, 0);
+    for (const auto& [stamp, text] :
+         {std::pair(100, "c"), {100, "d"}, {99, "e"}, {10, "a"}, {97, "b"}, {500, "f"}}) {
+        chat.MessageInsert(message(bobID, stamp, text));
+    }
+    EXPECT_THAT(textsOf(chat), ElementsAre("a", "b", "c", "d", "e", "f"));
+    EXPECT_EQ(chat.MessageFind(10)->content, "a");
+    EXPECT_EQ(chat.MessageFind(11), nullptr);
+    EXPECT_EQ(chat.MessageFind(1), nullptr);
+}
+
+class ChatRecordsTest : public OnlineTest {
+protected:
+    static void addSent(double stamp, const std::string& text) {
+        scr_chat_add_message(bobID, std::make_shared<ChatMessage>(annID, stamp, text, false));
+    }
+    void bobSays(std::int64_t stamp, const std::string& text) {
+        server.deliver("C4" + bobID + chatMessage(bobID, stamp, text));
+    }
+};
+
+TEST_F(ChatRecordsTest, BreaksLinesAtSpacesAndLineFeedsAndInsideOverlongWords) {
+    driver.start();
+    const Font& font = fonts.fontLightBigInput;
+    const double sixLetters = font.width(U' ') + 6.1 * font.width(U'n');
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"", {}},
+        {"nn nn", {"nn nn"}},
+        {"nnnn nnnn n", {"nnnn", "nnnn n"}},
+        {"n\n\nn\n", {"n", "", "n"}},
+        {"nnnnnnnnnnnnnnnn", {"nnnnnnn", "nnnnnnn", "nn"}},
+        {"n\uFE0Fn", {"nn"}},
+        {"n\U0001F600n", {"n     n"}},
+    };
+    for (const auto& [text, lines] : cases) {
+        ChatMessage held(bobID, 0, text, true);
+        held.CalculateText(font, sixLetters);
+        EXPECT_THAT(held.formattedContent, ElementsAreArray(lines)) << text;
+    }
+}
+
+TEST_F(ChatRecordsTest, NotesWhereEachEmojiEnds) {
+    driver.start();
+    const Font& font = fonts.fontLightBigInput;
+    ChatMessage held(bobID, 0, "n\U0001F1F8\U0001F1EA\nn \U0001F600", true);
+    held.CalculateText(font, 1000);
+    const double emoji = 0.79 * font.lineHeight();
+    ASSERT_EQ(held.formattedEmoji.size(), 2);
+    EXPECT_EQ(held.formattedEmoji[0].index,
+              string_char_at_emoji_data(U"\U0001F1F8\U0001F1EA", 1)->index);
+    EXPECT_DOUBLE_EQ(held.formattedEmoji[0].x, font.width(U'n') + emoji);
+    EXPECT_DOUBLE_EQ(held.formattedEmoji[1].x, font.width(U'n') + font.width(U' ') + emoji);
+    EXPECT_EQ(held.formattedEmoji[1].line, 1);
+}
+
+TEST_F(ChatRecordsTest, AClumpEndsWithItsSenderAtSevenMessagesOrAfterTenMinutes) {
+    driver.start();
+    std::vector<SharedMessage> messages(8, message(bobID, 0));
+    for (const double stamp : {1, 600'001, 600'002}) messages.push_back(message(annID, stamp));
+    const std::vector<MenuChatClump> clumps = makeClumps(messages, ChatMetrics::of(540, 960));
+
+    std::vector<std::size_t> sizes;
+    for (const MenuChatClump& clump : clumps) sizes.push_back(clump.messages.size());
+    EXPECT_THAT(sizes, ElementsAre(7, 1, 2, 1));
+    EXPECT_NEAR(clumps[2].height, 336 * (0.235 + 2 * (0.03 + 74 * 0.95 / 768)), 1e-9);
+    EXPECT_FALSE(clumps[0].takes(*message(bobID, 1)));
+    EXPECT_TRUE(clumps[1].takes(*message(bobID, 599'999)));
+    EXPECT_FALSE(clumps[1].takes(*message(bobID, 600'000)));
+}
+
+TEST_F(ChatRecordsTest, AConfirmationRestampsOnlyTheUsersOwnWaitingMessage) {
+    signIn();
+    addSent(1000.7, "mine");
+    bobSays(1000, "same stamp");
+    bobSays(1500, "later");
+    const Chat& chat = chats.at(bobID);
+    const std::string confirmation = "C2 01" + bobID + number(1000, 8) + number(2000, 8);
+    server.deliver(confirmation);
+    server.deliver(confirmation);
+    EXPECT_THAT(textsOf(chat), ElementsAre("same stamp", "later", "mine"));
+    EXPECT_TRUE(chat.messages[2]->confirmed);
+    EXPECT_EQ(chat.messages[2]->timestamp, 2000);
+    EXPECT_EQ(chat.readTimeStamp, 2000);
+}
+
+TEST_F(ChatRecordsTest, ARefusalTakesOutOnlyTheUsersOwnWaitingMessage) {
+    signIn();
+    addSent(1000, "mine");
+    bobSays(1000, "same stamp");
+    server.deliver("C2 04" + bobID + number(1000, 8));
+    EXPECT_EQ(Driver::popupText(), localize("menu_chat", "message_too_long"));
+    server.deliver("C2 02" + bobID + number(1000, 8));
+    EXPECT_EQ(Driver::popupText(), localize("menu_chat", "message_issue"));
+    EXPECT_THAT(textsOf(chats.at(bobID)), ElementsAre("same stamp"));
+}
+
+TEST_F(ChatRecordsTest, AHistoryAddsNoMessageTwice) {
+    signIn({}, {bobID});
+    bobSays(30, "again");
+    server.deliver("CE" + bobID + "01 03000000" + chatMessage(bobID, 30, "again") +
+                   chatMessage(bobID, 10, "again") + chatMessage(annID, 20, "mine") + "01");
+    EXPECT_THAT(textsOf(chats.at(bobID)), ElementsAre("again", "mine", "again"));
+    EXPECT_TRUE(chats.at(bobID).reachedEnd);
+}
+
+TEST_F(ChatRecordsTest, TheMessageThatStartsAChatIsUnreadHoweverLongItTravelled) {
+    signIn();
+    bobSays(serverTime - 500, "hello");
+    EXPECT_EQ(chats.at(bobID).countUnread(10), 1);
+}
+
+TEST_F(ChatRecordsTest, AUserWithoutANameIsShownById) {
+    driver.start();
+    EXPECT_EQ(get_username("local"), "me");
+    EXPECT_EQ(get_username("X"), "Unknown user (X)");
+}
+
+}  // namespace
+}  // namespace kestrow::test

@@ -1,0 +1,246 @@
+#include "board/screen/game_control.h"
+#include "foundation/settings.h"
+#include "online/forms.h"
+#include "online/online_fixture.h"
+#include "support/board_steps.h"
+
+namespace kestrow::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::string boardRequest = "4B" + matchID;
+/// Four in a row for each player: Ann's along the top, and Bob's below it.
+const std::vector<Cell> fourEach{{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {3, 0}, {3, 1}};
+
+/// Bob's move. One that ends the round gives Ann 7 wins and 4 losses.
+std::string bobPlays(Cell cell, int turnCount, int state = 1, int nextTurn = 1) {
+    return "90" + matchID + number(cell.x, 1) + number(cell.y, 1) + "02" + number(nextTurn, 1) +
+           number(4242, 8) + number(turnCount, 4) + number(state, 1) +
+           (state == 2 ? "07000000 04000000" : "");
+}
+
+class MatchMessagesTest : public OnlineTest {
+protected:
+    [[nodiscard]] static const Grid& shown() { return boardView().cells.pieceTypeGrid; }
+};
+
+TEST_F(MatchMessagesTest, ShowsTheOpponentsMoveAndDownloadsOnlyWhenTheCountSkips) {
+    play({.turn = 2});
+    server.deliver(bobPlays({4, 5}, 3));
+    EXPECT_EQ(shown()[(Cell{4, 5})], Slot::Ring);
+    EXPECT_EQ(shown(), match().grid);
+    EXPECT_EQ(std::tie(match().turn, match().turnCount, match().lastPlayTime, match().lastPiece),
+              std::tuple(Slot::Cross, 3, 4242, Cell{4, 5}));
+    EXPECT_EQ(driver.speaker.count(Sound::Place), 1);
+    EXPECT_THAT(server.takeSent(), IsEmpty());
+
+    server.deliver(bobPlays({4, 6}, 5));
+    EXPECT_EQ(match().turnCount, 5);
+    EXPECT_THAT(server.takeSent(), packagesAre({boardRequest}));
+}
+
+TEST_F(MatchMessagesTest, AMoveOffTheGridIsNotWrittenAndTheBoardIsDownloaded) {
+    play({.turn = 2, .lastMove = {1, 1}}, {{1, 1}});
+    const Grid before = match().grid;
+    server.deliver(bobPlays({11, 200}, 3));
+    EXPECT_EQ(match().grid, before);
+    EXPECT_FALSE(match().lastPiece);
+    EXPECT_THAT(server.takeSent(), packagesAre({boardRequest}));
+}
+
+TEST_F(MatchMessagesTest, AMoveWithAnImpossibleSlotTurnOrStateIsDropped) {
+    play({.turn = 2});
+    const std::string tail = number(0, 8) + "03000000";
+    server.deliver("90" + matchID + "01 01 03 01" + tail + "01");
+    server.deliver("90" + matchID + "01 01 02 00" + tail + "01");
+    server.deliver("90" + matchID + "01 01 02 01" + tail + "03");
+    EXPECT_EQ(match().grid, Grid(11, 11));
+    EXPECT_EQ(match().turnCount, 2);
+}
+
+TEST_F(MatchMessagesTest, TheOpponentsWinCountsInTheOpenMatch) {
+    play({.turn = 2}, fourEach);
+    server.deliver(bobPlays({4, 1}, 3, 2, 2));
+    EXPECT_EQ(std::tie(match().state, match().player1Wins, match().player2Wins, account.userLosses),
+              std::tuple(GameState::End, 0, 1, 4));
+    EXPECT_TRUE(scr_grid_is_play_again_decider(match()));
+    EXPECT_THAT(boardView().cells.victoryList, testing::SizeIs(5));
+}
+
+TEST_F(MatchMessagesTest, AMatchThatIsNotOpenTakesTheMoveQuietly) {
+    signIn({Record{.turn = 2}});
+    server.deliver(boardReply(fourEach));
+    server.deliver(bobPlays({4, 1}, 3, 2, 2));
+    EXPECT_EQ(match().grid[(Cell{4, 1})], Slot::Ring);
+    EXPECT_EQ(std::tie(match().state, match().player2Wins, match().lastPiece),
+              std::tuple(GameState::End, 0, Cell{4, 1}));
+    EXPECT_EQ(driver.speaker.count(Sound::Place), 0);
+}
+
+TEST_F(MatchMessagesTest, AFullBoardAddsNoWin) {
+    play({.turn = 2, .side = 2}, {{0, 0}, {0, 1}, {1, 0}});
+    server.deliver(bobPlays({1, 1}, 3, 2));
+    EXPECT_EQ(std::tie(match().state, match().player1Wins, match().player2Wins),
+              std::tuple(GameState::End, 0, 0));
+}
+
+TEST_F(MatchMessagesTest, TheLastMoveMarkMovesOnWithAnimationsOff) {
+    play();
+    settings.tweenEnabled = false;
+    tapCell(driver, {2, 2});
+    const GridOf<double>& marks = boardView().cells.lastPieceGrid;
+    ASSERT_EQ(marks[(Cell{2, 2})], 1);
+    server.deliver(bobPlays({3, 3}, 4));
+    EXPECT_EQ(marks[(Cell{2, 2})], 0);
+    EXPECT_EQ(marks[(Cell{3, 3})], 1);
+}
+
+TEST_F(MatchMessagesTest, AnAcceptedMoveTakesTheServersTimeStateAndTotals) {
+    play({}, fourEach);
+    tapCell(driver, {4, 0});
+    server.deliver("8E" + matchID + "00" + number(4242, 8) + "03000000 02 08000000 03000000");
+    EXPECT_THAT(server.takeSent(), packagesAre({"8D" + matchID + "04 00"}));
+    EXPECT_EQ(std::tie(match().lastPlayTime, match().player1Wins, account.userWins),
+              std::tuple(4242, 1, 8));
+
+    server.deliver("8E" + matchID + "00" + number(4242, 8) + "09000000 01");
+    server.deliver("8E" + otherMatchID + "00");
+    EXPECT_EQ(match().turnCount, 3);
+    EXPECT_THAT(server.takeSent(), packagesAre({boardRequest, "4B" + otherMatchID}));
+}
+
+TEST_F(MatchMessagesTest, ARefusedMoveIsTakenBackWithAllThatItSet) {
+    play({.lastMove = {3, 1}}, fourEach);
+    const auto state = [] {
+        const Game& game = match();
+        return std::tuple(game.grid, shown(), game.turn, game.turnCount, game.state,
+                          game.player1Wins, game.lastPiece);
+    };
+    const auto before = state();
+    for (const Cell cell : {Cell{7, 7}, Cell{4, 0}}) {
+        tapCell(driver, cell);
+        ASSERT_EQ(server.takeSent().size(), 1);
+        server.deliver("8E" + matchID + "02");
+        EXPECT_TRUE(state() == before);
+        EXPECT_THAT(server.takeSent(), packagesAre({boardRequest}));
+    }
+}
+
+TEST_F(MatchMessagesTest, ADownloadShowsExactlyThatBoardAlsoAtAnotherSize) {
+    play({.lastMove = {3, 1}}, fourEach);
+    for (const int side : {11, 15, 3}) {
+        server.deliver(boardReply({{side - 1, side - 1}}, side));
+        driver.wait(0.5);
+        Grid expected(side, side);
+        expected[{side - 1, side - 1}] = Slot::Cross;
+        EXPECT_EQ(match().grid, expected);
+        EXPECT_EQ(shown(), expected);
+    }
+    EXPECT_FALSE(match().lastPiece);
+}
+
+TEST_F(MatchMessagesTest, ANewRecordEmptiesTheBoardAndNoMoveIsTakenUntilItsDownload) {
+    play({}, fourEach);
+    server.deliver("46 02" + Record{.side = 15}.notation());
+    EXPECT_TRUE(match().downloaded);
+
+    server.deliver("46 01" + Record{.lastMove = {14, 14}, .side = 15}.notation());
+    EXPECT_EQ(gameScreen().activeGame.get(), &match());
+    EXPECT_EQ(shown(), Grid(15, 15));
+    EXPECT_EQ(match().lastPiece, (Cell{14, 14}));
+    idle(1);
+    tapCell(driver, {7, 7});
+    EXPECT_THAT(server.takeSent(), packagesAre({boardRequest}));
+}
+
+TEST_F(MatchMessagesTest, AReconnectionKeepsTheBoardAndAsksAtOnceOnlyIfItIsBehind) {
+    play({}, fourEach);
+    const Grid before = match().grid;
+    resumeSession({Record{}}, {});
+    EXPECT_EQ(match().grid, before);
+    EXPECT_FALSE(match().downloaded);
+    EXPECT_EQ(driver.desktop.logged("Board out of sync"), 0);
+    idle(0.5);
+    server.takeSent();
+
+    resumeSession({Record{.turnCount = 4}}, {});
+    EXPECT_THAT(server.takeSent(), packagesAre({boardRequest}));
+    EXPECT_THAT(gameStore.activeGameList, ElementsAre(matchID));
+}
+
+TEST_F(MatchMessagesTest, TheOpponentsRestartClearsTheBoard) {
+    play({.state = 2, .lastMove = {3, 1}}, fourEach);
+    server.deliver("94" + matchID + "02 0B000000" + number(4242, 8) + "01000000 05000000");
+    const Game& game = match();
+    EXPECT_EQ(std::tie(game.state, game.turn, game.turnCount, game.player1Wins, game.player2Wins),
+              std::tuple(GameState::Play, Slot::Ring, 11, 1, 5));
+    EXPECT_FALSE(game.lastPiece);
+    idle(4);
+    EXPECT_EQ(game.grid, Grid(11, 11));
+    EXPECT_EQ(shown(), game.grid);
+}
+
+TEST_F(MatchMessagesTest, TheReplyToARestartCorrectsTheCounts) {
+    play({.state = 2, .turn = 2}, fourEach);
+    driver.tapTag("again");
+    server.deliver("92" + matchID + "01 0B000000" + number(4242, 8) + "02000000 05000000");
+    EXPECT_THAT(server.takeSent(), packagesAre({"91" + matchID}));
+    const Game& game = match();
+    EXPECT_EQ(std::tie(game.turnCount, game.lastPlayTime, game.player1Wins, game.player2Wins),
+              std::tuple(11, 4242, 2, 5));
+}
+
+/// The refusal comes that many seconds after the press: while the row is still turning into the
+/// game screen, or when the main menu is gone.
+class RefusedAcceptanceTest : public OnlineTest, public testing::WithParamInterface<double> {};
+INSTANTIATE_TEST_SUITE_P(EarlyAndLate, RefusedAcceptanceTest, testing::Values(0.25, 1.5));
+
+TEST_P(RefusedAcceptanceTest, ReturnsToOneMainMenuUnderThePopup) {
+    signIn({Record{.slot = 2, .state = 0}});
+    openFirstRow();
+    driver.tapTag("accept_game");
+    idle(GetParam());
+    ASSERT_TRUE(boardView().enabled);
+
+    server.deliver("88" + matchID + "04");
+    idle(1);
+    EXPECT_EQ(match().state, GameState::Invite);
+    EXPECT_FALSE(boardView().enabled);
+    EXPECT_EQ(Driver::popupText(), localize("menu_main", "too_many_games_smol"));
+    const auto isMainMenu = [](const auto& object) {
+        return dynamic_cast<SignInOffer*>(object.get()) != nullptr;
+    };
+    EXPECT_EQ(std::ranges::count_if(engine.objects(), isMainMenu), 1);
+}
+
+TEST_F(MatchMessagesTest, ARefusedAcceptanceOfAnotherMatchOnlyShowsItsPopup) {
+    play();
+    server.deliver("88" + otherMatchID + "02");
+    EXPECT_EQ(Driver::popupText(), localize("menu_main", "accept_issue"));
+    EXPECT_TRUE(boardView().enabled);
+}
+
+TEST_F(MatchMessagesTest, RemovalsCloseTheMatch) {
+    play();
+    server.deliver("98" + matchID + "02");
+    server.deliver("9A" + otherMatchID);
+    EXPECT_TRUE(boardView().enabled);
+    server.deliver("9A" + matchID);
+    server.deliver("98" + matchID + "01");
+    EXPECT_THAT(gameStore.activeGameList, IsEmpty());
+    EXPECT_FALSE(boardView().enabled);
+}
+
+TEST_F(MatchMessagesTest, TheOpponentsNewStyleOutlastsAChangeOfTheUsersOwn) {
+    signIn({Record{}});
+    server.deliver("24" + bobID + "03");
+    EXPECT_EQ(match().player2PieceType, Symbol::Cat);
+    scr_update_piecetype(annID, PieceStyle::Ring);
+    EXPECT_EQ(match().player1PieceType, Symbol::Ring);
+    EXPECT_EQ(match().player2PieceType, Symbol::Cat);
+}
+
+}  // namespace
+}  // namespace kestrow::test
