@@ -44,6 +44,10 @@ void hardMove(benchmark::State& state) {
     const auto argument = [&](int index) { return static_cast<int>(state.range(index)); };
     const int size = argument(0);
     const Grid grid = quietPosition(size, {size / 2, size / 2}, argument(1), argument(2), 1);
+    if (size * size - std::ranges::count(grid, Slot::None) != argument(1)) {
+        state.SkipWithError("that many pieces don't fit");
+        return;
+    }
     const TimedMove plain = timeMove<PlainSearch>(grid);
 
     std::vector<double> candidateTimes;
