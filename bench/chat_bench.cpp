@@ -2,9 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "board/game_store.h"
 #include "foundation/frame_clock.h"
 #include "online/chat/panel.h"
-#include "support/board_steps.h"
+#include "support/driver.h"
 
 namespace kestrow::test {
 namespace {
@@ -13,10 +14,14 @@ constexpr int messageCount = 1000;
 const std::string otherUser(localEnemyID);
 
 oMenuChat& openLongChat(Driver& driver) {
+    driver.writeSaved("save.json", R"({"showed_login":true})");
     driver.start();
     const GamePtr game = makeOfflineGame(GameType::Local, 15);
     game->type = GameType::Online;
-    openMatch(driver, game);
+    gameStore.add(game);
+    driver.wait(1.5);
+    driver.tapTag("game");
+    driver.wait(1);
     for (int index = 0; index < messageCount; ++index) {
         const std::string text = "A message that takes two lines \U0001F600 with its emoji";
         scr_chat_add_message(
@@ -24,8 +29,9 @@ oMenuChat& openLongChat(Driver& driver) {
                                                      frameClock.currentTimeStampMS, text, true));
     }
     oMenuChat& panel = *instance_find<oMenuChat>();
-    panel.open();
+    driver.tapTag("chat");
     driver.wait(4);
+    if (panel.foldTimer < 1) throw std::runtime_error("the chat panel did not open");
     return panel;
 }
 
