@@ -12,11 +12,12 @@ namespace kestrow::test {
 namespace {
 
 /// Real graphics without a display, shared by all tests of a process and made when first needed.
+/// Never closed: unloading the graphics driver would make its globals look like leaks.
 Window& offscreenWindow() {
-    static const std::unique_ptr<Window> window = [] {
+    static Window* const window = [] {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
-        return makeSystemWindow("Kestrow tests", {16, 16});
+        return makeSystemWindow("Kestrow tests", {16, 16}).release();
     }();
     return *window;
 }
