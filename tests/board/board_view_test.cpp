@@ -31,6 +31,11 @@ TEST_F(BoardView, AnUnlimitedBoardShowsTwoCellsAroundEveryPiece) {
     EXPECT_EQ(board().window, (CellRect{31, 0, 68, 37}));
 }
 
+TEST_F(BoardView, TheFirstMatchOfARunOpensOnItsMiddleCell) {
+    open(GameType::Local, 15);
+    EXPECT_NEAR(cellPoint({7, 7}).y, gameScreen().geometry.boardRectangle.centre().y, 20);
+}
+
 TEST_F(BoardView, AWinLightsItsLineOutwardWithDings) {
     const Game& game = open(GameType::Local, 11);
     playWinningRound(driver, {3, 5});

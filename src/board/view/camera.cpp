@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "board/symbols.h"
 #include "board/view/grid_control.h"
@@ -102,6 +103,10 @@ void oCamera::fitToField() {
     const double widest = std::max(field.width(), field.height() * ratio());
     width = std::min(width, widest);
     height = width / ratio();
+    if (const std::optional<Point> centre = std::exchange(wantedCentre_, std::nullopt)) {
+        x = centre->x - width / 2;
+        y = centre->y - height / 2;
+    }
     x = placeWithin(x, width, field.x0, field.width());
     y = placeWithin(y, height, field.y0, field.height());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/object.h"
 #include "platform/geometry.h"
 
@@ -34,6 +36,8 @@ public:
 
     /// Sets the board's rectangle, which is never smaller than a pixel.
     void setWindow(const Rect& rectangle);
+    /// Centres the shown area on the point at the next fit, when the board's rectangle is known.
+    void centreOn(Point world) { wantedCentre_ = world; }
     /// Shows `newWidth` world units, within the zoom-in limit, and keeps `anchor` in its place.
     void zoomAround(Point anchor, double newWidth);
 
@@ -62,6 +66,7 @@ private:
     void redrawIfMoved();
 
     Handle<oGridControl> board_;
+    std::optional<Point> wantedCentre_;
     Rect lastShown_;
     double savedWindowWidth;
     double savedWindowHeight;

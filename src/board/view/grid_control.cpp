@@ -107,8 +107,7 @@ void oGridControl::bind() {
     scr_reset_grid(false);
     scr_grid_apply_effects();
     takeSymbols();
-    camera->x = (fieldWidth - camera->width) / 2;
-    camera->y = (fieldHeight - camera->height) / 2;
+    camera->centreOn({fieldWidth / 2, fieldHeight / 2});
     fitFieldToView();
 }
 
