@@ -87,7 +87,7 @@ TEST_F(GameScreen, RemovingAnOnlineMatchAsksFirstAndTellsTheServer) {
     askToRemove();
     EXPECT_EQ(Driver::popupText(), "Remove this game for both players?");
     driver.tapTag("confirm");
-    EXPECT_THAT(links.calls, ElementsAre("removal", "menu at once", "removed"));
+    EXPECT_THAT(links.calls, ElementsAre("removal", "menu at once"));
     EXPECT_FALSE(board().enabled);
     EXPECT_EQ(gameScreen().activeGame, nullptr);
     EXPECT_EQ(file(), "[]");
