@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+
+#include "foundation/account.h"
+#include "foundation/localization.h"
+#include "foundation/save_file.h"
+#include "foundation/settings.h"
+#include "foundation/theme.h"
+#include "platform/base64.h"
+#include "support/driver.h"
+
+namespace kestrow {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class SaveFiles : public testing::Test {
+protected:
+    SaveFiles() { token.fill(7); }
+
+    void signInAndSave() const {
+        account.userID = "0123ABCD-0405-0607-0809-0A0B0C0D0EF0";
+        account.token = token;
+        ASSERT_TRUE(scr_save_account());
+    }
+
+    test::Driver game{{.device = {.language = "de", .region = "DE"}}};
+    SessionToken token{};
+};
+
+TEST_F(SaveFiles, OnlyWhatIsChosenIsWritten) {
+    game.startEmpty();
+    scr_save_save();
+    scr_save_account();
+    EXPECT_EQ(game.readSaved("save.json"), R"({"audio":1,"showed_login":false,"theme":"¤themes;default","tween":true,"tween_menu":true})");
+    EXPECT_EQ(game.readSaved("account.json"), R"({"email":"Your Email","id":"local","losses":0,"piece":"default","username":"You","wins":0})");
+}
+
+TEST_F(SaveFiles, SettingsAndAccountSurviveARestart) {
+    game.startEmpty();
+    settings = {0, false, false, "¤themes;night", true, "it-IT", true, true, "host:1"};
+    account = {.username = "Åsa", .userEmail = "a@b.c", .userPieceType = PieceStyle::Cat, .userWins = 12, .signedIn = true, .pushNotificationID = "push", .pushIDConfirmed = true};
+    scr_save_save();
+    signInAndSave();
+    const std::string savedSettings = game.readSaved("save.json");
+
+    engine.restart();
+    game.frame();
+    scr_save_save();
+    EXPECT_EQ(game.readSaved("save.json"), savedSettings);
+    EXPECT_EQ(settings.developerIpOverride, "host:1");
+    EXPECT_EQ(localize("meta", "localized"), "Italiano");
+    EXPECT_EQ(game.picture().colorAt(10, 10), black);
+    EXPECT_EQ(std::tuple(account.username, account.userEmail, account.userPieceType, account.pushNotificationID), std::tuple("Åsa", "a@b.c", PieceStyle::Cat, "push"));
+    EXPECT_EQ(account.token, token);
+    EXPECT_TRUE(account.inAccount && account.pushIDConfirmed);
+    EXPECT_FALSE(account.signedIn);
+    EXPECT_EQ(account.userWins, 0);
+}
+
+TEST_F(SaveFiles, DamageLeavesTheDefaults) {
+    const std::string_view damaged[] = {
+        "", "[1]", R"({"audio":0,)", "\xFF\xFE",
+        R"({"audio":"loud","tween":[],"theme":7,"language":null,"username":1,"id":{},"piece":3,"token":"AAAA"})",
+        R"({"theme":"¤themes;gone","language":"../languages/it-IT","developer_mode":false,"developer_force_ip":"x"})"};
+    for (const std::string_view text : damaged) {
+        SCOPED_TRACE(text);
+        game.writeSaved("save.json", text);
+        game.writeSaved("account.json", text);
+        game.startEmpty();
+        EXPECT_EQ(std::tuple(settings.audioVolume, settings.tweenEnabled, settings.currentTheme, settings.currentLanguage, settings.developerIpOverride), std::tuple(1.0, true, "¤themes;default", "en-US", ""));
+        EXPECT_EQ(std::tuple(account.username, account.inAccount, account.userPieceType, account.token), std::tuple("You", false, PieceStyle::Default, std::nullopt));
+    }
+}
+
+TEST_F(SaveFiles, TheTokenLeavesTheFileOnlyOnceTheStorageHasTakenIt) {
+    const std::string tokenText = base64_buffer_encode(token);
+    game.credentials.available = false;
+    game.startEmpty();
+    signInAndSave();
+    game.startEmpty();
+    EXPECT_EQ(account.token, token);
+    EXPECT_THAT(game.readSaved("account.json"), HasSubstr(tokenText));
+    using std::filesystem::perms;
+    EXPECT_EQ(status(game.saveArea.path() / "account.json").permissions(), perms::owner_read | perms::owner_write);
+
+    game.credentials.available = true;
+    game.startEmpty();
+    EXPECT_EQ(account.token, token);
+    EXPECT_EQ(game.credentials.secret, tokenText);
+    EXPECT_THAT(game.readSaved("account.json"), Not(HasSubstr("token")));
+
+    account.token.reset();
+    scr_save_account();
+    EXPECT_FALSE(game.credentials.secret);
+}
+
+TEST_F(SaveFiles, ASignOutHoldsEvenIfTheStorageWasLockedAtTheTime) {
+    game.startEmpty();
+    signInAndSave();
+    game.credentials.available = false;
+    account = {};
+    scr_save_account();
+    game.credentials.available = true;
+    game.startEmpty();
+    EXPECT_FALSE(account.token);
+}
+
+TEST_F(SaveFiles, AFailedWriteIsLoggedAndReported) {
+    game.startEmpty();
+    game.writeSaved("save.json/in the way", "");
+    EXPECT_FALSE(scr_save_save());
+    EXPECT_EQ(game.desktop.logged("Could not write save.json"), 1);
+}
+
+TEST(JsonEncodeSafe, NamesMissingValues) {
+    EXPECT_EQ(json_encode_safe({{"a", "x"}, {"b", std::nullopt}}), R"({"a":"x","b":"<undefined>"})");
+}
+
+}  // namespace
+}  // namespace kestrow
