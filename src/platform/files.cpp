@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <array>
@@ -80,9 +81,13 @@ std::error_code replaceFile(const fs::path& path, std::string_view content, File
     fs::create_directories(path.parent_path(), error);
     if (error) return error;
 
-    // Named after the process, so that two copies of the program never write into the same one.
-    const fs::path temporary = path.string() + "." + std::to_string(::getpid()) + ".tmp";
-    ::unlink(temporary.c_str());
+    // Two copies of the program take turns, since they use the same temporary file.
+    const Descriptor folder(path.parent_path(), O_RDONLY | O_DIRECTORY);
+    if (!folder.isOpen()) return lastError();
+    ::flock(folder.get(), LOCK_EX);
+
+    const fs::path temporary = path.string() + ".tmp";
+    ::unlink(temporary.c_str());  // Left by a program that was killed while it saved.
     error = writeNewFile(temporary, content, access);
     if (!error && std::rename(temporary.c_str(), path.c_str()) != 0) error = lastError();
     if (error) {
@@ -91,8 +96,7 @@ std::error_code replaceFile(const fs::path& path, std::string_view content, File
     }
 
     // The file is replaced by now; this only hurries the new name onto the disk.
-    const Descriptor folder(path.parent_path(), O_RDONLY | O_DIRECTORY);
-    if (folder.isOpen()) ::fsync(folder.get());
+    ::fsync(folder.get());
     return {};
 }
 

@@ -60,7 +60,8 @@ TEST(StartUp, AMissingInputFontIsReplacedByAPackagedOne) {
     test::Driver game;
     const test::TemporaryFolder data;
     std::filesystem::create_directories(data.path() / "Fonts");
-    for (const char* kept : {"languages", "emoji", "Fonts/packaged"}) create_symlink(host.dataFolder / kept, data.path() / kept);
+    for (const char* kept : {"languages", "emoji", "Fonts/packaged"})
+        create_symlink(host.dataFolder / kept, data.path() / kept);
     host.dataFolder = data.path();
     game.startEmpty();
     EXPECT_GT(fonts.fontMediumBigInput.width("Kestrow"), fonts.medium.width("Kestrow"));
@@ -70,13 +71,17 @@ TEST(Control, OnlyARegistrationChangesThePushIdAndItIsNeverLogged) {
     test::Driver game;
     game.startEmpty();
     account.pushIDConfirmed = true;
-    host.pushEvents.push_back(JsonObject::decode(R"({"type":"remote","reg_id":"secret-1"})").value());
+    host.pushEvents.push_back(
+        JsonObject::decode(R"({"type":"remote","reg_id":"secret-1"})").value());
     game.frame();
     EXPECT_TRUE(account.pushIDConfirmed);
 
-    host.pushEvents.push_back(JsonObject::decode(R"({"type":"register","reg_id":"secret-2"})").value());
+    host.pushEvents.push_back(
+        JsonObject::decode(R"({"type":"register","reg_id":"secret-2"})").value());
     game.frame();
-    EXPECT_THAT(game.readSaved("account.json"), testing::HasSubstr(R"("push_notification_id":"secret-2","push_notification_id_confirmed":false)"));
+    EXPECT_THAT(game.readSaved("account.json"),
+                testing::HasSubstr(
+                    R"("push_notification_id":"secret-2","push_notification_id_confirmed":false)"));
     EXPECT_EQ(game.desktop.logged("PUSH NOTIFICATION"), 2);
     EXPECT_EQ(game.desktop.logged("secret"), 0);
 }

@@ -9,7 +9,8 @@ namespace {
 
 /// Writes its name and a letter for each phase into a shared trace.
 struct Probe final : Object {
-    Probe(std::string& into, char letter, UpdateStage stage = UpdateStage::Others) : Object(stage), trace(into), name(letter) {}
+    Probe(std::string& into, char letter, UpdateStage stage = UpdateStage::Others)
+        : Object(stage), trace(into), name(letter) {}
 
     void note(char phase) { trace += {phase, name, ' '}; }
     void update() override {
@@ -27,7 +28,9 @@ struct Probe final : Object {
 
 class EngineTest : public testing::Test {
 protected:
-    EngineTest() { engine.start([] {}); }
+    EngineTest() {
+        engine.start([] {});
+    }
     ~EngineTest() override { engine.stop(); }
 
     std::string frame() {

@@ -11,7 +11,8 @@ TEST(Buffer, FieldsAreLittleEndianAndReadingPastTheEndIsAnError) {
     BufferWriter writer;
     writer.u16(0x0102).s32(-2).text(std::string_view("a\0b", 3));
     buffer_write_u64(writer, 9007199254740991.0);
-    EXPECT_EQ(writer.written(), (Bytes{2, 1, 0xFE, 0xFF, 0xFF, 0xFF, 'a', 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x1F, 0}));
+    EXPECT_EQ(writer.written(), (Bytes{2, 1, 0xFE, 0xFF, 0xFF, 0xFF, 'a', 0, 0xFF, 0xFF, 0xFF, 0xFF,
+                                       0xFF, 0xFF, 0x1F, 0}));
 
     BufferReader reader(writer.written());
     EXPECT_EQ(reader.u16(), 0x0102);
@@ -36,7 +37,9 @@ TEST(Guid, TravelsAsSixteenBytesWithTheHighDigitFirst) {
 
 TEST(Guid, NewOnesAreVersionFour) {
     for (int i = 0; i < 50; ++i) {
-        EXPECT_THAT(guid_generate(), testing::MatchesRegex("[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}"));
+        EXPECT_THAT(guid_generate(),
+                    testing::MatchesRegex(
+                        "[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}"));
     }
 }
 
@@ -53,7 +56,8 @@ Grid decodedOver(Grid grid, const Bytes& bytes) {
 }
 
 TEST(GridBlob, CellsArePackedColumnByColumnFromTheLowBits) {
-    const Grid grid = gridWith(3, {{{0, 1}, Slot::Cross}, {{1, 1}, Slot::Ring}, {{2, 2}, Slot::Ring}});
+    const Grid grid =
+        gridWith(3, {{{0, 1}, Slot::Cross}, {{1, 1}, Slot::Ring}, {{2, 2}, Slot::Ring}});
     BufferWriter writer;
     buffer_write_grid(writer, grid);
     EXPECT_EQ(writer.written(), (Bytes{0, 0x04, 0x02, 0x02}));

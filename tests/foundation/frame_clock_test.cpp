@@ -19,7 +19,8 @@ TEST(FrameClock, APauseMovesAnimationsByOneSecondAndTheStampsByAllOfIt) {
 TEST(FrameClock, TheLocalClockFollowsTheDevicesSecond) {
     const struct {
         double before, deviceSecond, after;
-    } cases[] = {{100.9, 101, 101.2}, {100.5, 101, 101.0}, {100.9, 100, 101.2}, {100.2, 100, 100.5}};
+    } cases[] = {
+        {100.9, 101, 101.2}, {100.5, 101, 101.0}, {100.9, 100, 101.2}, {100.2, 100, 100.5}};
     for (const auto& [before, deviceSecond, after] : cases) {
         FrameClock clock{.currentLocalTimeStamp = before};
         clock.advance(300'000, deviceSecond, true);

@@ -28,7 +28,9 @@ protected:
     void write(const std::string& code, const std::string& parent, const Entries& entries) const {
         machine.writeSaved("languages/" + code + ".lang", languageFile(parent, entries));
     }
-    void import(const std::string& code) const { localization_import(machine.saveArea.path() / "languages", code, "base"); }
+    void import(const std::string& code) const {
+        localization_import(machine.saveArea.path() / "languages", code, "base");
+    }
 
     test::TestHost machine;
 };
@@ -41,7 +43,8 @@ TEST_F(Localization, ParentsAndThenTheBaseFillTheGaps) {
     import("child");
 
     EXPECT_EQ(localize_format("s", "a", "%NAME%", "Ann"), "child Ann %NAME% %NUM%");
-    EXPECT_EQ(localize_format_many("s", "a", {{"%NAME%", "A"}, {"%NAME%", "B"}}), "child A B %NUM%");
+    EXPECT_EQ(localize_format_many("s", "a", {{"%NAME%", "A"}, {"%NAME%", "B"}}),
+              "child A B %NUM%");
     EXPECT_EQ(localize_digit("s", "a", 3), "child %NAME% %NAME% %NUM%");
     EXPECT_EQ(localize("s", "b"), "parent");
     EXPECT_EQ(localize_inline("¤s;c"), "base");
@@ -77,8 +80,11 @@ TEST_F(Localization, DamagedFilesAndCodesThatLeaveTheFolderAreSkippedWhole) {
 }
 
 TEST(DigitEntry, LaterLinesWinAndAHugeRangeCostsNothing) {
-    const DigitEntry entry = scr_import_localize_digit("first\n1:one: 1\n2-4,7:few\n3,default:many\n10-9000000000000:lots\nx:bad");
-    const std::pair<double, std::string_view> cases[] = {{1, "one: 1"}, {2, "few"}, {3, "many"}, {7, "few"}, {5, "many"}, {2.5, "many"}, {8e12, "lots"}};
+    const DigitEntry entry = scr_import_localize_digit(
+        "first\n1:one: 1\n2-4,7:few\n3,default:many\n10-9000000000000:lots\nx:bad");
+    const std::pair<double, std::string_view> cases[] = {{1, "one: 1"}, {2, "few"},  {3, "many"},
+                                                         {7, "few"},    {5, "many"}, {2.5, "many"},
+                                                         {8e12, "lots"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(entry.textFor(number), text) << number;
 }
 
@@ -92,8 +98,9 @@ TEST_F(Localization, DurationsTakeTheFirstUnitThatFits) {
     useLanguage("en-US");
     constexpr double day = 86400;
     const std::pair<double, std::string_view> cases[] = {
-        {1, "1 second"}, {89, "89 seconds"}, {100, "2 minutes"}, {5399, "90 minutes"}, {3 * day, "3 days"},
-        {69 * day, "10 weeks"}, {70 * day, "2 months"}, {913 * day, "2 years"}, {51 * 365.2422 * day, "5 decades"}};
+        {1, "1 second"},        {89, "89 seconds"},     {100, "2 minutes"},
+        {5399, "90 minutes"},   {3 * day, "3 days"},    {69 * day, "10 weeks"},
+        {70 * day, "2 months"}, {913 * day, "2 years"}, {51 * 365.2422 * day, "5 decades"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(scr_formatted_time_left(seconds), text);
     EXPECT_EQ(scr_formatted_time_left(1e30), localize("time", "heat_death"));
 
@@ -105,11 +112,14 @@ TEST_F(Localization, DurationsTakeTheFirstUnitThatFits) {
 TEST_F(Localization, YesterdaysMessageKeepsItsOwnTimeAcrossAClockChange) {
     setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
     constexpr double hour = 3600;
-    const double changeDayNoon = 1774778400;  // 2026-03-29 12:00, hours after the clocks went forward.
+    const double changeDayNoon =
+        1774778400;  // 2026-03-29 12:00, hours after the clocks went forward.
     EXPECT_EQ(date_from_unix(changeDayNoon), (DateTime{2026, 3, 29, 10, 0, 0}));
     machine.clock.start = static_cast<std::int64_t>(changeDayNoon + 24 * hour);
 
-    const auto text = [&](double hours) { return chat_formatted_date((changeDayNoon + hours * hour) * 1000); };
+    const auto text = [&](double hours) {
+        return chat_formatted_date((changeDayNoon + hours * hour) * 1000);
+    };
     EXPECT_EQ(text(14.25), "02:15");
     EXPECT_EQ(text(0), "Yesterday 12:00");
     EXPECT_EQ(text(-11), "Yesterday 00:00");

@@ -32,14 +32,24 @@ TEST_F(SaveFiles, OnlyWhatIsChosenIsWritten) {
     game.startEmpty();
     scr_save_save();
     scr_save_account();
-    EXPECT_EQ(game.readSaved("save.json"), R"({"audio":1,"showed_login":false,"theme":"¤themes;default","tween":true,"tween_menu":true})");
-    EXPECT_EQ(game.readSaved("account.json"), R"({"email":"Your Email","id":"local","losses":0,"piece":"default","username":"You","wins":0})");
+    EXPECT_EQ(
+        game.readSaved("save.json"),
+        R"({"audio":1,"showed_login":false,"theme":"¤themes;default","tween":true,"tween_menu":true})");
+    EXPECT_EQ(
+        game.readSaved("account.json"),
+        R"({"email":"Your Email","id":"local","losses":0,"piece":"default","username":"You","wins":0})");
 }
 
 TEST_F(SaveFiles, SettingsAndAccountSurviveARestart) {
     game.startEmpty();
     settings = {0, false, false, "¤themes;night", true, "it-IT", true, true, "host:1"};
-    account = {.username = "Åsa", .userEmail = "a@b.c", .userPieceType = PieceStyle::Cat, .userWins = 12, .signedIn = true, .pushNotificationID = "push", .pushIDConfirmed = true};
+    account = {.username = "Åsa",
+               .userEmail = "a@b.c",
+               .userPieceType = PieceStyle::Cat,
+               .userWins = 12,
+               .signedIn = true,
+               .pushNotificationID = "push",
+               .pushIDConfirmed = true};
     scr_save_save();
     signInAndSave();
     const std::string savedSettings = game.readSaved("save.json");
@@ -51,7 +61,9 @@ TEST_F(SaveFiles, SettingsAndAccountSurviveARestart) {
     EXPECT_EQ(settings.developerIpOverride, "host:1");
     EXPECT_EQ(localize("meta", "localized"), "Italiano");
     EXPECT_EQ(game.picture().colorAt(10, 10), black);
-    EXPECT_EQ(std::tuple(account.username, account.userEmail, account.userPieceType, account.pushNotificationID), std::tuple("Åsa", "a@b.c", PieceStyle::Cat, "push"));
+    EXPECT_EQ(std::tuple(account.username, account.userEmail, account.userPieceType,
+                         account.pushNotificationID),
+              std::tuple("Åsa", "a@b.c", PieceStyle::Cat, "push"));
     EXPECT_EQ(account.token, token);
     EXPECT_TRUE(account.inAccount && account.pushIDConfirmed);
     EXPECT_FALSE(account.signedIn);
@@ -60,7 +72,10 @@ TEST_F(SaveFiles, SettingsAndAccountSurviveARestart) {
 
 TEST_F(SaveFiles, DamageLeavesTheDefaults) {
     const std::string_view damaged[] = {
-        "", "[1]", R"({"audio":0,)", "\xFF\xFE",
+        "",
+        "[1]",
+        R"({"audio":0,)",
+        "\xFF\xFE",
         R"({"audio":"loud","tween":[],"theme":7,"language":null,"username":1,"id":{},"piece":3,"token":"AAAA"})",
         R"({"theme":"¤themes;gone","language":"../languages/it-IT","developer_mode":false,"developer_force_ip":"x"})"};
     for (const std::string_view text : damaged) {
@@ -68,8 +83,12 @@ TEST_F(SaveFiles, DamageLeavesTheDefaults) {
         game.writeSaved("save.json", text);
         game.writeSaved("account.json", text);
         game.startEmpty();
-        EXPECT_EQ(std::tuple(settings.audioVolume, settings.tweenEnabled, settings.currentTheme, settings.currentLanguage, settings.developerIpOverride), std::tuple(1.0, true, "¤themes;default", "en-US", ""));
-        EXPECT_EQ(std::tuple(account.username, account.inAccount, account.userPieceType, account.token), std::tuple("You", false, PieceStyle::Default, std::nullopt));
+        EXPECT_EQ(std::tuple(settings.audioVolume, settings.tweenEnabled, settings.currentTheme,
+                             settings.currentLanguage, settings.developerIpOverride),
+                  std::tuple(1.0, true, "¤themes;default", "en-US", ""));
+        EXPECT_EQ(
+            std::tuple(account.username, account.inAccount, account.userPieceType, account.token),
+            std::tuple("You", false, PieceStyle::Default, std::nullopt));
     }
 }
 
@@ -82,7 +101,8 @@ TEST_F(SaveFiles, TheTokenLeavesTheFileOnlyOnceTheStorageHasTakenIt) {
     EXPECT_EQ(account.token, token);
     EXPECT_THAT(game.readSaved("account.json"), HasSubstr(tokenText));
     using std::filesystem::perms;
-    EXPECT_EQ(status(game.saveArea.path() / "account.json").permissions(), perms::owner_read | perms::owner_write);
+    EXPECT_EQ(status(game.saveArea.path() / "account.json").permissions(),
+              perms::owner_read | perms::owner_write);
 
     game.credentials.available = true;
     game.startEmpty();
@@ -114,7 +134,8 @@ TEST_F(SaveFiles, AFailedWriteIsLoggedAndReported) {
 }
 
 TEST(JsonEncodeSafe, NamesMissingValues) {
-    EXPECT_EQ(json_encode_safe({{"a", "x"}, {"b", std::nullopt}}), R"({"a":"x","b":"<undefined>"})");
+    EXPECT_EQ(json_encode_safe({{"a", "x"}, {"b", std::nullopt}}),
+              R"({"a":"x","b":"<undefined>"})");
 }
 
 }  // namespace

@@ -103,7 +103,8 @@ TEST_F(CanvasTest, TextSurvivesTheGlyphCacheStartingOver) {
     Surface scratch;
     scratch.create({2000, 400});
     canvas.pushTarget(scratch);
-    for (int size = 0; size < 60; ++size) canvas.drawText({0, 200}, "WMQ@%&", {.scale = 3 + size / 40.0});
+    for (int size = 0; size < 60; ++size)
+        canvas.drawText({0, 200}, "WMQ@%&", {.scale = 3 + size / 40.0});
     canvas.popTarget();
     EXPECT_EQ(test::largestDifference(expected, canvas.readScreen()), 0);
 
@@ -144,7 +145,8 @@ TEST_F(CanvasTest, WhatIsNoNumberIsLeftOut) {
 TEST_F(CanvasTest, FontsWrapAtSpacesAndHaveTheLineHeightThatLayoutsAssume) {
     const Font& font = fonts.fontLightBigInput;
     EXPECT_EQ(font.lineHeight(), 78);
-    EXPECT_EQ(font.wrap("one two three\nfour unbreakableword x", font.width("one two ")), "one two\nthree\nfour\nunbreakableword\nx");
+    EXPECT_EQ(font.wrap("one two three\nfour unbreakableword x", font.width("one two ")),
+              "one two\nthree\nfour\nunbreakableword\nx");
 }
 
 }  // namespace

@@ -38,8 +38,12 @@ ssize_t __wrap_write(int file, const void* data, size_t size) {
     if (callsUntilMishap > 0) size = std::min<size_t>(size, 4);
     return goesWrong() ? -1 : __real_write(file, data, size);
 }
-int __wrap_fsync(int file) { return goesWrong() ? -1 : __real_fsync(file); }
-int __wrap_rename(const char* from, const char* to) { return goesWrong() ? -1 : __real_rename(from, to); }
+int __wrap_fsync(int file) {
+    return goesWrong() ? -1 : __real_fsync(file);
+}
+int __wrap_rename(const char* from, const char* to) {
+    return goesWrong() ? -1 : __real_rename(from, to);
+}
 }
 // NOLINTEND(bugprone-reserved-identifier)
 
@@ -58,7 +62,9 @@ protected:
     void SetUp() override { ASSERT_FALSE(replaceFile(path, oldText)); }
     void TearDown() override { callsUntilMishap = 0; }
 
-    [[nodiscard]] std::ptrdiff_t filesInFolder() const { return std::distance(fs::directory_iterator(path.parent_path()), {}); }
+    [[nodiscard]] std::ptrdiff_t filesInFolder() const {
+        return std::distance(fs::directory_iterator(path.parent_path()), {});
+    }
 
     test::TemporaryFolder folder;
     fs::path path = folder.path() / "made" / "file.json";

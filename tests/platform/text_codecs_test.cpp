@@ -36,7 +36,8 @@ TEST(Base64, MatchesTheStandardAndRefusesAnythingElse) {
 }
 
 TEST(Json, WritesCompactlyAndKeepsOnlyFlatMembers) {
-    const auto object = JsonObject::decode(R"({ "a": 3.0, "b": [1, -1], "c": "å\"", "d": 0.5, "e": true, "f": null, "g": {}, "h": ["x"] })");
+    const auto object = JsonObject::decode(
+        R"({ "a": 3.0, "b": [1, -1], "c": "å\"", "d": 0.5, "e": true, "f": null, "g": {}, "h": ["x"] })");
     EXPECT_EQ(object.value().encode(), R"({"a":3,"b":[1,-1],"c":"å\"","d":0.5,"e":true})");
 }
 

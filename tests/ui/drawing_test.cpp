@@ -39,7 +39,8 @@ TEST_F(Drawing, ATranslucentRoundedBoxHasNoSeams) {
     draw_rounded_corner_box({10.4, 10.6, 384.4, 94.6}, black, 0.5);
     const Bitmap picture = canvas.readScreen();
     for (int x = 18; x < 376; ++x) {
-        for (int y = 19; y < 87; ++y) ASSERT_EQ(picture.colorAt(x, y), picture.colorAt(200, 50)) << x << "," << y;
+        for (int y = 19; y < 87; ++y)
+            ASSERT_EQ(picture.colorAt(x, y), picture.colorAt(200, 50)) << x << "," << y;
     }
     EXPECT_EQ(picture.colorAt(13, 14), white);
 }
@@ -79,12 +80,15 @@ TEST_F(Drawing, FittedTextsOnlyShrinkAndLeaveTheAlignment) {
     canvas.setAlign(HAlign::Centre, VAlign::Middle);
     const double width = fonts.light.width("Kestrow");
     EXPECT_DOUBLE_EQ(draw_text_scaled_colored_fit(0, 0, "Kestrow", 0.5, black, 1, 1000), width / 2);
-    EXPECT_DOUBLE_EQ(draw_text_scaled_colored_emoji_batched_fit(0, 0, "Kestrow", 1, black, 1, 40), 40);
+    EXPECT_DOUBLE_EQ(draw_text_scaled_colored_emoji_batched_fit(0, 0, "Kestrow", 1, black, 1, 40),
+                     40);
     EXPECT_EQ(canvas.halign(), HAlign::Centre);
 }
 
 TEST_F(Drawing, WrappedTextKeepsEmptyLinesAndWholeWords) {
-    const auto lines = [](std::string_view text) { return breakIntoLines(text, fonts.light, fonts.light.width("aaa aaa ")); };
+    const auto lines = [](std::string_view text) {
+        return breakIntoLines(text, fonts.light, fonts.light.width("aaa aaa "));
+    };
     EXPECT_THAT(lines("a\n\nb"), ElementsAre("a", "", "b"));
     EXPECT_THAT(lines("  a  a"), ElementsAre("a  a"));
     EXPECT_THAT(lines("aaa aa aaa"), ElementsAre("aaa aa", "aaa"));

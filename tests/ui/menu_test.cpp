@@ -18,9 +18,11 @@ TEST_F(Menu, ATouchKeepsItsClaimThroughItsReleaseFrameOnly) {
     game.moveTo({280, 490}, 2);
     game.release(2);
     EXPECT_TRUE(touch.touchReleased && !touch.touchPressed);
-    EXPECT_EQ(std::tuple(touch.pressGui, touch.releaseGui, touch.touchAction), std::tuple(Point{270, 480}, Point{280, 490}, TouchAction::Button));
+    EXPECT_EQ(std::tuple(touch.pressGui, touch.releaseGui, touch.touchAction),
+              std::tuple(Point{270, 480}, Point{280, 490}, TouchAction::Button));
     game.frame();
-    EXPECT_EQ(std::tuple(touch.touchReleased, touch.touchCompleted, touch.touchAction), std::tuple(false, true, TouchAction::Free));
+    EXPECT_EQ(std::tuple(touch.touchReleased, touch.touchCompleted, touch.touchAction),
+              std::tuple(false, true, TouchAction::Free));
 }
 
 TEST_F(Menu, AButtonIsSelectedOnceByAPressAndAReleaseInsideIt) {
@@ -54,7 +56,8 @@ TEST_F(Menu, OfOverlappingButtonsTheFirstInTheListTakesThePress) {
 }
 
 TEST_F(Menu, ACircleIsPressedInItsDiscButReleasedAnywhereInItsBox) {
-    const oMenuObjectButton& circle = scr_menu_create_button_circle(menu, 0.5, 0.5, sIconPlus, "circle");
+    const oMenuObjectButton& circle =
+        scr_menu_create_button_circle(menu, 0.5, 0.5, sIconPlus, "circle");
     const Point corner{circle.pixelBox().x0 + 2, circle.pixelBox().y0 + 2};
     game.tap(corner);
     EXPECT_THAT(chosen(), IsEmpty());
@@ -87,8 +90,10 @@ TEST_F(Menu, AButtonHeldWhileAnotherMenuCameAndWentIsLetGoUnselected) {
 TEST_F(Menu, TheStackOrdersDepthsAndHidesWhatLiesUnderAFullScreen) {
     auto& top = instance_create<TestScreen>();
     EXPECT_LT(top.depth, menu.depth);
-    const Handle<oMenuControl> between = scr_menu_create(0, 0, 1, 1, instance_create<Object>(), menu);
-    EXPECT_THAT((std::array{screen.depth, menu.depth, between->depth, top.depth, top.menu->depth}), ElementsAre(0, -1, -101, -200, -201));
+    const Handle<oMenuControl> between =
+        scr_menu_create(0, 0, 1, 1, instance_create<Object>(), menu);
+    EXPECT_THAT((std::array{screen.depth, menu.depth, between->depth, top.depth, top.menu->depth}),
+                ElementsAre(0, -1, -101, -200, -201));
     EXPECT_TRUE(input_stack_check(*top.menu));
 
     between->fullscreen = true;

@@ -18,7 +18,8 @@ using TitleBar = ToolkitTest;
 TEST_F(Popup, ConfirmsOnceAndShieldsTheMenuUntilItIsGone) {
     const oMenuObjectButton& below = button(0.9, "below");
     int confirmed = 0;
-    const Handle popup = scr_menu_create_confirm_popup("Sure?", "s", "yes", "s", "no", [&] { ++confirmed; });
+    const Handle<Object> popup =
+        scr_menu_create_confirm_popup("Sure?", "s", "yes", "s", "no", [&] { ++confirmed; });
     game.wait(0.5);
     game.tap(below);
     game.tapTag("confirm");
@@ -55,7 +56,7 @@ TEST_F(Popup, ALongTextPushesTheButtonDown) {
 
 TEST_F(DropDownList, OpensTowardTheMiddleAndItsEntriesAreButtonsOfTheMenu) {
     const std::vector<ListEntry> entries{{"s", "a", "a"}, {"s", "b", "b"}};
-    const Handle lowerRight = scr_menu_create_list(menu, 0.9, 0.9, -5, entries);
+    const Handle<oMenuList> lowerRight = scr_menu_create_list(menu, 0.9, 0.9, -5, entries);
     game.wait(0.5);
     EXPECT_NEAR(lowerRight->box.x0, 486 - 0.315 * 960, 1e-6);
     EXPECT_NEAR(lowerRight->box.y0, 864 - 0.15 * 960, 1e-6);
@@ -63,13 +64,13 @@ TEST_F(DropDownList, OpensTowardTheMiddleAndItsEntriesAreButtonsOfTheMenu) {
     game.tap(Point{400, 820});
     EXPECT_THAT(chosen(), ElementsAre("a", "b"));
 
-    const Handle upperLeft = scr_menu_create_list(menu, 0.1, 0.1, -5, entries);
+    const Handle<oMenuList> upperLeft = scr_menu_create_list(menu, 0.1, 0.1, -5, entries);
     game.wait(0.5);
     EXPECT_NEAR(upperLeft->box.y1, 96 + 0.15 * 960, 1e-6);
 }
 
 TEST_F(DropDownList, ClosesOnlyOnALaterTouchThatBeganOutside) {
-    const Handle list = scr_menu_create_list(menu, 0.1, 0.1, -5, {{"s", "a", "a"}});
+    const Handle<oMenuList> list = scr_menu_create_list(menu, 0.1, 0.1, -5, {{"s", "a", "a"}});
     game.tap(Point{500, 900});
     game.wait(0.5);
     game.drag(list->box.centre(), {500, 900});

@@ -65,7 +65,9 @@ TEST_F(TextBox, TheMouseSelectsAndNeverSplitsAnEmoji) {
 }
 
 TEST_F(TextBox, TakesDamagedAndHugePastes) {
-    paste("a\xF0\x9F" "b");
+    paste(
+        "a\xF0\x9F"
+        "b");
     EXPECT_EQ(box.input(), "a\uFFFDb");
     paste(std::string(1 << 20, 'x'));
     EXPECT_EQ(box.editor().length(), TextEditor::maxLength);
@@ -126,7 +128,9 @@ class NativeTextBox : public TextBox, public testing::WithParamInterface<Operati
 protected:
     NativeTextBox() : TextBox(GetParam()) {}
 
-    [[nodiscard]] const TextField::Appearance& field() const { return game.textFields().find(box.externalTextbox)->appearance(); }
+    [[nodiscard]] const TextField::Appearance& field() const {
+        return game.textFields().find(box.externalTextbox)->appearance();
+    }
 };
 
 TEST_P(NativeTextBox, MirrorsItsFieldAndPressesTheButtonOnSubmit) {
@@ -167,11 +171,15 @@ TEST_P(NativeTextBox, ALineBreakInTheFieldActsAsEnterOnce) {
     game.frames(2);
     EXPECT_EQ(native_textbox_get_text(box.externalTextbox), "ab");
     EXPECT_THAT(chosen(), ElementsAre("send"));
-    EXPECT_EQ(native_textbox_android_get_line_count(box.externalTextbox), GetParam() == OperatingSystem::Android ? 1 : -1);
+    EXPECT_EQ(native_textbox_android_get_line_count(box.externalTextbox),
+              GetParam() == OperatingSystem::Android ? 1 : -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, NativeTextBox, testing::Values(OperatingSystem::Android, OperatingSystem::IOS),
-                         [](const auto& test) { return test.param == OperatingSystem::IOS ? "iOS" : "Android"; });
+INSTANTIATE_TEST_SUITE_P(Phones, NativeTextBox,
+                         testing::Values(OperatingSystem::Android, OperatingSystem::IOS),
+                         [](const auto& test) {
+                             return test.param == OperatingSystem::IOS ? "iOS" : "Android";
+                         });
 
 }  // namespace
 }  // namespace kestrow::test

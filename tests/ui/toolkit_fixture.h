@@ -30,9 +30,12 @@ struct TestScreen final : Object, Scrollable {
 /// One test screen on a 540 x 960 window.
 class ToolkitTest : public testing::Test {
 protected:
-    explicit ToolkitTest(OperatingSystem system = OperatingSystem::Linux) : game(machineWith(system)), screen(start(game)), menu(*screen.menu) {}
+    explicit ToolkitTest(OperatingSystem system = OperatingSystem::Linux)
+        : game(machineWith(system)), screen(start(game)), menu(*screen.menu) {}
 
-    oMenuObjectButton& button(double y, const std::string& tag) { return scr_menu_create_button(menu, 0.5, y, "", "", tag, true); }
+    oMenuObjectButton& button(double y, const std::string& tag) {
+        return scr_menu_create_button(menu, 0.5, y, "", "", tag, true);
+    }
     /// The tags chosen since the last call.
     std::vector<std::string> chosen() { return std::exchange(screen.chosen, {}); }
     static Point centreOf(const oMenuObject& item) { return item.pixelBox().centre(); }

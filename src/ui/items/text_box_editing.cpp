@@ -19,8 +19,9 @@ bool takeKey(Key key) {
     return held;
 }
 
+/// Taken, so that a box which gets the focus in this frame doesn't act on it again.
 bool shortcut(Key letter) {
-    return host.input.keyHeld(Key::Control) && host.input.keyPressed(letter);
+    return host.input.keyHeld(Key::Control) && host.input.keyPressed(letter) && takeKey(letter);
 }
 
 void followCaretKeys(TextEditor& editor) {
@@ -54,9 +55,10 @@ void oMenuObjectTextBox::scr_textbox_input() {
     if (!host.input.keyHeld(Key::Control)) editor_.insert(std::exchange(host.input.typed, {}));
     if (takeKey(Key::Backspace)) editor_.deleteBackward();
     if (takeKey(Key::Delete)) editor_.deleteForward();
-    if (editor_.selection() && (shortcut(Key::C) || shortcut(Key::X))) {
+    const bool cut = shortcut(Key::X);
+    if (editor_.selection() && (cut || shortcut(Key::C))) {
         host.desktop->setClipboardText(encodeUtf8(editor_.selectedText()));
-        if (shortcut(Key::X)) editor_.deleteBackward();
+        if (cut) editor_.deleteBackward();
     }
 }
 
