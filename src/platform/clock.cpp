@@ -1,15 +1,24 @@
 #include "platform/clock.h"
 
 #include <chrono>
+#include <ctime>
 
 namespace kestrow {
 
 namespace {
 
+/// Unlike the standard steady clock this one runs on while the machine sleeps, so that the time
+/// stamps which follow the frames' durations are still right when it wakes.
+std::chrono::nanoseconds sinceBoot() {
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
 class SystemClock final : public Clock {
 public:
     std::int64_t microseconds() override {
-        return (std::chrono::steady_clock::now() - start_) / std::chrono::microseconds(1);
+        return (sinceBoot() - start_) / std::chrono::microseconds(1);
     }
 
     std::int64_t utcSeconds() override {
@@ -17,7 +26,7 @@ public:
     }
 
 private:
-    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    std::chrono::nanoseconds start_ = sinceBoot();
 };
 
 }  // namespace

@@ -10,7 +10,7 @@ class Clock {
 public:
     virtual ~Clock() = default;
 
-    /// Time since the program started. Never runs backwards.
+    /// Time since the program started, the machine's sleep included. Never runs backwards.
     [[nodiscard]] virtual std::int64_t microseconds() = 0;
     /// The device's date and time in whole seconds since 1970 UTC.
     [[nodiscard]] virtual std::int64_t utcSeconds() = 0;
