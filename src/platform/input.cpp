@@ -28,6 +28,11 @@ void Input::turnWheel(int notchesUp) {
 }
 
 void Input::keyDown(Key key) {
+    // Repeats that come faster than frames would pile up, and go on after the key is let go.
+    if (!queue_.empty() && queue_.back().kind == Event::Kind::KeyDown &&
+        queue_.back().value == code(key)) {
+        return;
+    }
     queue_.push_back({Event::Kind::KeyDown, code(key)});
 }
 
@@ -55,13 +60,14 @@ void Input::clearKey(Key key) {
 }
 
 // A frame sees only the state after its events. So an event waits when it would hide a press or a
-// release of this frame or move its place, or when its order against the keyboard's other events of
-// this frame would be lost.
+// release of this frame or move its place, or when its order against a key or a typed text of this
+// frame would be lost.
 bool Input::mustWait(const Event& event) const {
     switch (event.kind) {
         case Event::Kind::TouchDown:
-        case Event::Kind::TouchMove:
-        case Event::Kind::TouchUp: return frame_.touches.test(event.value);
+        case Event::Kind::TouchUp:
+            return frame_.touches.test(event.value) || frame_.pressed.any() || frame_.typed;
+        case Event::Kind::TouchMove: return frame_.touches.test(event.value);
         case Event::Kind::KeyDown:
             return frame_.pressed.any() || frame_.typed || frame_.touches.any();
         case Event::Kind::KeyUp: return frame_.pressed.any();

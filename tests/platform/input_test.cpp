@@ -45,6 +45,17 @@ TEST(Input, ABurstOfKeysReachesTheFramesInItsOrder) {
     EXPECT_EQ(seen, U"ab<<cP");
 }
 
+TEST(Input, RepeatsThatOutrunTheFramesDoNotPileUp) {
+    Input input;
+    for (int repeat = 0; repeat < 20; ++repeat) input.keyDown(Key::Backspace);
+    input.keyUp(Key::Backspace);
+
+    input.beginFrame();
+    EXPECT_TRUE(input.keyPressed(Key::Backspace));
+    input.beginFrame();
+    EXPECT_FALSE(input.keyHeld(Key::Backspace));
+}
+
 TEST(Input, AClearedKeyComesBackOnlyWithItsRepeat) {
     Input input;
     input.keyDown(Key::Left);

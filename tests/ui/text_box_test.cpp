@@ -64,6 +64,16 @@ TEST_F(TextBox, TheMouseSelectsAndNeverSplitsAnEmoji) {
     EXPECT_FALSE(box.editor().selection());
 }
 
+TEST_F(TextBox, KeepsWhatWasTypedJustBeforeAClickOnAnotherBox) {
+    const oMenuObjectTextBox& other = scr_menu_create_textbox(menu, 0.5, 0.6, "Other");
+    host.input.type("last");
+    game.tap(other);
+    game.frames(2);
+    EXPECT_EQ(box.input(), "last");
+    EXPECT_TRUE(other.focused);
+    EXPECT_EQ(other.input(), "");
+}
+
 TEST_F(TextBox, TakesDamagedAndHugePastes) {
     paste(
         "a\xF0\x9F"
