@@ -53,7 +53,9 @@ GlyphCache::Glyph GlyphCache::add(const GlyphImage& image) {
             texture.coverage.begin() + (shelfY_ + border + row) * textureSide + shelfX_ + border);
     }
     if (texture.changedBottom == 0) texture.changedTop = shelfY_;
-    texture.changedBottom = std::max(texture.changedBottom, shelfY_ + height);
+    // Filtering also reads the row below, which holds anything at all on the device until copied.
+    texture.changedBottom =
+        std::max(texture.changedBottom, std::min(shelfY_ + height + 1, textureSide));
 
     const auto rectAt = [&](double x, double y) { return Rect{x, y, x + width, y + height}; };
     const Glyph glyph{rectAt(shelfX_, shelfY_), rectAt(image.left - border, image.top - border)};

@@ -15,9 +15,10 @@ FT_Pos toFixed(double pixels) {
     return std::lround(pixels * 64);
 }
 
-/// Controls, joiners, variation selectors and tags take no room, and never show as a missing glyph.
+/// Controls, joiners, the keycap mark, variation selectors and tags take no room, and never show as
+/// a missing glyph.
 bool isInvisible(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c < 0xA0) || (c >= 0x200B && c <= 0x200F) ||
+    return c < 0x20 || (c >= 0x7F && c < 0xA0) || (c >= 0x200B && c <= 0x200F) || c == 0x20E3 ||
            (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xE0000 && c <= 0xE007F);
 }
 
