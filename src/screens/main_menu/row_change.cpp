@@ -1,6 +1,7 @@
 // How a row of the main menu turns into the game screen, and back.
 
 #include "board/screen/game_control.h"
+#include "emoji/emoji_text.h"
 #include "foundation/display.h"
 #include "foundation/easing.h"
 #include "screens/main_menu/row_content.h"
@@ -113,7 +114,11 @@ private:
 
     void drawName(RowText name, const PiecePlace& to) const {
         name.font = fonts.fontLightBigInput;
-        name.place.scale = bigNameScale * card_.unit();
+        canvas.setFont(name.font);
+        // The row's room for a name limits only the size that it starts from.
+        name.place.scale =
+            fittedScale(string_width_emoji(name.text), bigNameScale * card_.unit(), name.maxWidth);
+        name.maxWidth = display.guiWidth;
         name.place = eased(name.place, to, t_);
         drawRowText(name, colors.textColor, 1, row_.drawEmoji);
     }
