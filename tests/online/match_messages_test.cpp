@@ -215,6 +215,23 @@ TEST_P(RefusedAcceptanceTest, ReturnsToOneMainMenuUnderThePopup) {
     EXPECT_EQ(std::ranges::count_if(engine.objects(), isMainMenu), 1);
 }
 
+TEST_F(MatchMessagesTest, AnAcceptanceRefusedAfterLeavingTheMatchCanBeAnsweredAgain) {
+    signIn({Record{.slot = 2, .state = 0}});
+    openFirstRow();
+    driver.tapTag("accept_game");
+    idle(1.5);
+    driver.tapTag("back");
+    idle(1);
+
+    server.deliver("88" + matchID + "04");
+    idle(1);
+    driver.tapTag("ok");
+    idle(1);
+    openFirstRow();
+    driver.tapTag("decline_game");
+    EXPECT_FALSE(gameStore.find(matchID));
+}
+
 TEST_F(MatchMessagesTest, ARefusedAcceptanceOfAnotherMatchOnlyShowsItsPopup) {
     play();
     server.deliver("88" + otherMatchID + "02");

@@ -68,11 +68,9 @@ void MatchList::addRow(const GamePtr& game, bool fadeIn) {
     MatchRow& row = gamesMap[game->identifier];
     row = {.game = game,
            .button = scr_menu_create_button(*menu_, 0.5, 0.5, "", "", "game"),
-           .invite = game->state == GameState::Invite,
            .drawEmoji =
                string_contains_emoji(game->player1Name) || string_contains_emoji(game->player2Name),
            .fadeTimer = fadeIn ? 0.0 : 1.0};
-    if (row.invite) addInvitationButtons(row);
     buttonList.push_back(&row);
 }
 
@@ -91,6 +89,7 @@ void MatchList::addInvitationButtons(MatchRow& row) const {
     const bool received = row.game->myPiece == Slot::Ring;
     if (received) row.button0 = add("accept_game");
     row.button1 = add(received ? "decline_game" : "remove_game");
+    row.invite = true;
 }
 
 void MatchList::removeInvitationButtons(MatchRow& row) const {
@@ -111,7 +110,10 @@ void MatchList::follow(MatchRow& row, bool held) const {
         // A match can come back, as when the user signs out and straight in again.
         row.game = stored;
         row.disappearTimer = 0;
-        if (row.invite && stored->state != GameState::Invite) removeInvitationButtons(row);
+        // An accepted invitation becomes one again when the server refuses the answer.
+        const bool invite = stored->state == GameState::Invite;
+        if (invite && !row.invite) addInvitationButtons(row);
+        if (!invite && row.invite) removeInvitationButtons(row);
     } else if (!held) {
         row.disappearTimer += 1.3 * dt;
     }
