@@ -42,6 +42,7 @@ void winRippleFrame(benchmark::State& state) {
         driver.frame();
     }
     state.counters["draw calls"] = canvas.drawCalls();
+    state.SetLabel(state.range() == unlimitedSize ? "at most 4 ms" : "at most 1 ms");
 }
 BENCHMARK(winRippleFrame)->Arg(15)->Arg(unlimitedSize)->Unit(benchmark::kMillisecond);
 
@@ -54,6 +55,7 @@ void gamesFileWithOneChangedMatch(benchmark::State& state) {
         ++changing.turnCount;
         benchmark::DoNotOptimize(composeGamesFile());
     }
+    state.SetLabel("at most 2 ms");
 }
 BENCHMARK(gamesFileWithOneChangedMatch)->Arg(500)->Unit(benchmark::kMillisecond);
 

@@ -40,6 +40,7 @@ void chatFrame(benchmark::State& state) {
     const oMenuChat& panel = openLongChat(driver);
     for ([[maybe_unused]] auto step : state) driver.frame();
     state.counters["clumps"] = static_cast<double>(panel.chatClumps.size());
+    state.SetLabel("at most 4 ms");
 }
 BENCHMARK(chatFrame)->Unit(benchmark::kMillisecond);
 

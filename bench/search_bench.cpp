@@ -69,6 +69,7 @@ void hardMove(benchmark::State& state) {
     state.counters["plain_ms"] = plain.total;
     state.counters["plain_slowest_candidate_ms"] = std::ranges::max(plain.candidateTimes);
     state.counters["speedup"] = plain.total * static_cast<double>(state.iterations()) / total;
+    state.SetLabel(size == 15 ? "at most 500 ms" : "speedup at least 20, candidates at most 5 ms");
 }
 
 // A reach of 1 packs the pieces as people do; 2 spreads them as fast as the board can grow.

@@ -28,6 +28,7 @@ inline constexpr double circleImageRadius = 128;  ///< Of the disc in `sCircle`.
 inline constexpr Sprite sCircleShadow{"circle_shadow"};  ///< Lies under `sCircle`.
 inline constexpr Sprite sDropShadow{"drop_shadow"};      ///< 16 x 256, right of its origin.
 inline constexpr Sprite sShadowEdge{"shadow_edge"};      ///< 1126 x 32, above its origin.
+inline constexpr Sprite sShadowCorner{"shadow_corner"};  ///< 32 x 32, origin bottom left.
 inline constexpr Sprite sShadowBoxCorner{
     "shadow_box_corner"};  ///< Shadow at the top left, box at the bottom right.
 inline constexpr Sprite sShadowBoxSide{

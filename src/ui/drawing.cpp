@@ -42,6 +42,14 @@ Edge edgeOf(const Rect& rect, Side side) {
     return {{centre.x, box.y1}, box.width(), 270};
 }
 
+/// Draws an image of a top-right corner outward from all four corners of a rectangle.
+void drawCorners(Sprite corner, const Rect& r, Look look) {
+    for (const Point at : {Point{r.x1, r.y0}, {r.x0, r.y0}, {r.x0, r.y1}, {r.x1, r.y1}}) {
+        canvas.drawSprite(corner, at, look);
+        look.angle += 90;
+    }
+}
+
 void drawThroughMask(const Surface& surface, Sprite mask, Point at, double scale, Blend blend) {
     canvas.setChannels(Channels::AlphaOnly);
     canvas.clear(black, 0);
@@ -100,14 +108,8 @@ void draw_rounded_corner_box(const Rect& box, Color color, double alpha) {
         std::round(cornerImageRadius * std::min(outer.width(), outer.height()) / 270);
     const Rect inner = inset(outer, radius);
 
-    Look corner{.scale = radius / cornerImageRadius, .color = color, .alpha = alpha};
-    for (const Point at : {Point{inner.x1, inner.y0},
-                           {inner.x0, inner.y0},
-                           {inner.x0, inner.y1},
-                           {inner.x1, inner.y1}}) {
-        canvas.drawSprite(sButtonCorner, at, corner);
-        corner.angle += 90;
-    }
+    drawCorners(sButtonCorner, inner,
+                {.scale = radius / cornerImageRadius, .color = color, .alpha = alpha});
     draw_rect_color({inner.x0, outer.y0, inner.x1, inner.y0}, color, alpha);
     draw_rect_color({inner.x0, inner.y1, inner.x1, outer.y1}, color, alpha);
     draw_rect_color({outer.x0, inner.y0, outer.x1, inner.y1}, color, alpha);
@@ -155,8 +157,10 @@ void drawCardShadow(const Rect& card, Side side, double thickness, double alpha)
 }
 
 void drawCardShadows(const Rect& card, double thickness, double alpha) {
-    for (const Side side : {Side::Top, Side::Bottom, Side::Left, Side::Right})
+    for (const Side side : {Side::Top, Side::Bottom, Side::Left, Side::Right}) {
         drawCardShadow(card, side, thickness, alpha);
+    }
+    drawCorners(sShadowCorner, onWholePixels(card), {.scale = thickness, .alpha = alpha});
 }
 
 void scr_draw_surface_masked(const Surface& surface, Sprite mask, double x, double y,

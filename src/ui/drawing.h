@@ -36,7 +36,7 @@ enum class Side { Right, Top, Left, Bottom };
 void drawDropShadow(const Rect& panel, Side side, double alpha = 1, double thickness = 1);
 /// The fine shadow just outside one side of a card.
 void drawCardShadow(const Rect& card, Side side, double thickness, double alpha);
-/// The same on all four sides.
+/// The same all the way round.
 void drawCardShadows(const Rect& card, double thickness, double alpha);
 
 // These draw an opaque surface at (0, 0) only inside, or only outside, a mask image. They leave the
