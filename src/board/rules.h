@@ -2,7 +2,6 @@
 
 // The rules of play, on plain records.
 
-#include <array>
 #include <vector>
 
 #include "board/game.h"
@@ -11,9 +10,6 @@ namespace kestrow {
 
 /// One bit for each of `lineDirections`.
 using LineMask = unsigned;
-
-inline constexpr std::array<Cell, 4> lineDirections{{{1, 0}, {1, 1}, {0, 1}, {-1, 1}}};
-inline constexpr int winningLength = 5;
 
 /// Directions in which five or more equal pieces run through `cell`; 0 for none, and for a cell
 /// that is empty or off the grid.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cstdint>
 #include <vector>
@@ -18,6 +19,10 @@ struct Cell {
 
     bool operator==(const Cell&) const = default;
 };
+
+/// The steps along a row, a down-right diagonal, a column and a down-left diagonal.
+inline constexpr std::array<Cell, 4> lineDirections{{{1, 0}, {1, 1}, {0, 1}, {-1, 1}}};
+inline constexpr int winningLength = 5;
 
 /// The columns `x0` to `x1` and the rows `y0` to `y1`, both ends included.
 struct CellRect {

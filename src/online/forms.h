@@ -33,7 +33,6 @@ class SignUpForm : public PasswordForm {};
 class DeleteAccountForm : public PasswordForm {};
 class ResetPasswordForm : public Form {};
 class AccountForm : public Form {};
-/// Before it is closed, the reply makes its menu inactive and the lowest of the input stack.
 class NewGameForm : public Form {};
 
 /// Its `password` is the current one.

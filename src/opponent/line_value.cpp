@@ -37,7 +37,7 @@ int scr_ai_get_row_value(const Grid& grid, Slot own, const GridLine& line) {
     for (int i = 0; i < line.length; ++i) {
         const Slot slot = grid[{line.start.x + i * line.step.x, line.start.y + i * line.step.y}];
         if (slot == own) {
-            if (++group.pieces == 5) return five;
+            if (++group.pieces == winningLength) return five;
         } else if (slot != Slot::None) {
             sum += group.valueBeforeOpponent();
             group = {.closed = true};

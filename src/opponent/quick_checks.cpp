@@ -5,8 +5,6 @@
 namespace kestrow {
 namespace {
 
-constexpr int piecesToWin = 5;
-
 template <class Predicate>
 std::optional<Cell> firstCell(const CellRect& area, Predicate matches) {
     for (int x = area.x0; x <= area.x1; ++x) {
@@ -47,10 +45,10 @@ std::optional<Cell> scr_ai_easy_checks(const Grid& grid, const CellRect& window)
 }
 
 bool scr_ai_check_win_basegrid(const Grid& grid, Cell cell, Slot slot) {
-    return std::ranges::any_of(lineSteps, [&](Cell step) {
+    return std::ranges::any_of(lineDirections, [&](Cell step) {
         const Cell back{-step.x, -step.y};
         return runAfter(grid, cell, back, slot) + 1 + runAfter(grid, cell, step, slot) >=
-               piecesToWin;
+               winningLength;
     });
 }
 

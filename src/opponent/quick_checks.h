@@ -2,7 +2,6 @@
 
 // The moves that need no search, and the tests on single cells that the search shares with them.
 
-#include <array>
 #include <optional>
 
 #include "foundation/grid.h"
@@ -11,9 +10,6 @@ namespace kestrow {
 
 inline constexpr Slot computerSlot = Slot::Ring;
 inline constexpr Slot userSlot = Slot::Cross;
-
-/// The steps along a row, a column, a down-right and a down-left diagonal.
-inline constexpr std::array<Cell, 4> lineSteps{{{1, 0}, {0, 1}, {1, 1}, {-1, 1}}};
 
 /// The centre of an empty window, else the first cell in it that gives the computer five, else the
 /// first that would give the user five. Cells are tried column after column.

@@ -23,8 +23,8 @@ void WorkBoard::takeBack(Cell cell) {
 }
 
 void WorkBoard::scr_ai_setup_calc_board() {
-    for (std::size_t direction = 0; direction < lineSteps.size(); ++direction) {
-        const Cell step = lineSteps[direction];
+    for (std::size_t direction = 0; direction < lineDirections.size(); ++direction) {
+        const Cell step = lineDirections[direction];
         aiBoard.bounds().forEach([&](Cell cell) {
             const bool startsLine = !aiBoard.contains({cell.x - step.x, cell.y - step.y});
             if (startsLine) addLine(cell, direction);
@@ -33,7 +33,7 @@ void WorkBoard::scr_ai_setup_calc_board() {
 }
 
 void WorkBoard::addLine(Cell start, std::size_t direction) {
-    const Cell step = lineSteps[direction];
+    const Cell step = lineDirections[direction];
     GridLine cells{.start = start, .step = step};
     for (Cell cell = start; aiBoard.contains(cell); cell = {cell.x + step.x, cell.y + step.y}) {
         crossings_[cell][direction].line = lines_.size();

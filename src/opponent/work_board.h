@@ -57,7 +57,7 @@ private:
     int aiCrossMod;
     int aiBoardValue = 0;
     std::vector<Line> lines_;
-    GridOf<std::array<Crossing, lineSteps.size()>> crossings_;
+    GridOf<std::array<Crossing, lineDirections.size()>> crossings_;
 };
 
 }  // namespace kestrow

@@ -16,10 +16,6 @@ Rect boundsOf(Size size) {
     return {0, 0, static_cast<double>(size.width), static_cast<double>(size.height)};
 }
 
-double distance(Point a, Point b) {
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
 }  // namespace
 
 void Canvas::fillRect(const Rect& rect, Color color, double alpha) {

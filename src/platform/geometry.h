@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 namespace kestrow {
 
@@ -10,6 +11,10 @@ struct Point {
 
     bool operator==(const Point&) const = default;
 };
+
+[[nodiscard]] inline double distance(Point a, Point b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 /// A size in whole pixels.
 struct Size {

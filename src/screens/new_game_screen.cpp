@@ -166,6 +166,14 @@ void oMenuNewGame::afterUpdate() {
     if (tag == "play") play();
 }
 
+void oMenuNewGame::closeForm() {
+    menu->active = false;
+    fadeOut = true;
+    // The main menu takes the input at once, but this page stays in front while its hole opens.
+    menu->isDepthSorted = false;
+    input_stack_pushtoend(*menu);
+}
+
 void oMenuNewGame::play() {
     const int size = boardSizes.at(sizeSelection->selectedNum());
     if (selectedMode == GameType::Online) {

@@ -21,7 +21,7 @@ public:
     void overlayDraw() override;
 
     [[nodiscard]] Handle<oMenuControl> formMenu() const override { return menu; }
-    void closeForm() override { fadeOut = true; }
+    void closeForm() override;
 
     Handle<oMenuControl> menu;
     Handle<oMenuObjectTextBox> textBoxOpponentName;

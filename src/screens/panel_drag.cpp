@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
+#include "foundation/containers.h"
 #include "foundation/frame_clock.h"
 #include "ui/scrolling.h"
 
@@ -48,15 +48,12 @@ void PanelDrag::follow(const Touch& touch) {
         return;
     }
     const double newOffset = touch.positionGui.x - dragStart;
-    std::shift_right(dragSpeeds.begin(), dragSpeeds.end(), 1);
-    dragSpeeds.front() = newOffset - dragOffset;
+    pushSample(dragSpeeds, newOffset - dragOffset);
     dragOffset = newOffset;
 
     const double fastestBefore = *std::ranges::max_element(
         dragSpeeds.begin() + 1, dragSpeeds.end(), {}, [](double move) { return std::abs(move); });
-    const double mean = std::accumulate(dragSpeeds.begin(), dragSpeeds.end(), 0.0) /
-                        static_cast<double>(dragSpeeds.size());
-    dragSpeed = (mean + fastestBefore) / 2;
+    dragSpeed = (array_average(dragSpeeds) + fastestBefore) / 2;
 }
 
 void PanelDrag::coast() {

@@ -185,8 +185,6 @@ TEST_F(AccountMessagesTest, AnInvitationIsTakenOnlyByAnOpenScreenAndListedOnce) 
     server.deliver(reply);
     EXPECT_THAT(gameStore.activeGameList, ElementsAre(matchID));
     EXPECT_TRUE(form.closed);
-    EXPECT_FALSE(form.menu->active);
-    EXPECT_TRUE(inputStack.back().is(*form.menu));
 }
 
 TEST_F(AccountMessagesTest, SigningOutForgetsWhatIsOnlineAndTellsTheServerOnce) {

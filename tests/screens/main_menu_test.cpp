@@ -42,16 +42,12 @@ protected:
 
     static std::vector<std::string> order() {
         std::vector<std::string> ids;
-        for (const MatchRow* listed : mainMenu().list.rows()) ids.push_back(listed->game->identifier);
+        for (const MatchRow* listed : mainMenu().list.rows())
+            ids.push_back(listed->game->identifier);
         return ids;
     }
 
-    /// The texts on the screen, with wrapped ones on one line again.
-    std::vector<std::string> texts() const {
-        std::vector<std::string> drawn = driver.drawnTexts();
-        for (std::string& text : drawn) std::ranges::replace(text, '\n', ' ');
-        return drawn;
-    }
+    static std::vector<std::string> texts() { return Driver::drawnTexts(); }
 
     void expandInvitation() {
         idle(1);
@@ -123,8 +119,12 @@ TEST_F(MainMenu, ARowTellsWhoseTurnItIsAndHowLongIsLeft) {
     };
     frameClock.currentTimeStamp = 100 * day;
     for (const auto& one : cases) {
-        const Game game{.type = one.type, .turn = one.turn, .lastPlayTime = 100 * day - one.idle, .state = one.state};
-        const RowContent content = scr_main_menu_button_positions(game, {{0, 0, 1000, 416}, 127, 1000}, 127);
+        const Game game{.type = one.type,
+                        .turn = one.turn,
+                        .lastPlayTime = 100 * day - one.idle,
+                        .state = one.state};
+        const RowContent content =
+            scr_main_menu_button_positions(game, {{0, 0, 1000, 416}, 127, 1000}, 127);
         EXPECT_EQ(content.action.text, one.action);
         EXPECT_EQ(content.time.text, one.time);
     }
@@ -161,7 +161,8 @@ TEST_F(MainMenu, ARowOpensIntoTheGameScreenAndComesBackWhereTheListWas) {
     const Bitmap before = driver.picture();
     driver.tapTag("back");
     const Bitmap after = driver.picture();
-    for (const Point at : {Point{270, 50}, {270, 366}, {270, 900}}) EXPECT_EQ(colorAt(after, at), colorAt(before, at));
+    for (const Point at : {Point{270, 50}, {270, 366}, {270, 900}})
+        EXPECT_EQ(colorAt(after, at), colorAt(before, at));
     driver.wait(0.9);
     EXPECT_TRUE(boardView().enabled);
     driver.wait(0.2);
@@ -184,8 +185,9 @@ TEST_F(MainMenu, AcceptingOpensTheMatchOnTheUsersTurn) {
     EXPECT_FALSE(row().button0->enabled);
     expandInvitation();
     driver.tapTag("accept_game");
-    EXPECT_THAT(server.takeSent(MessageType::AcceptGame), packagesAre({"87" + matchID}));
-    EXPECT_EQ(std::tuple(match().state, match().turn, match().turnCount), std::tuple(GameState::Play, Slot::Ring, 1));
+    EXPECT_THAT(server.takeSent(MessageType::accept_game), packagesAre({"87" + matchID}));
+    EXPECT_EQ(std::tuple(match().state, match().turn, match().turnCount),
+              std::tuple(GameState::Play, Slot::Ring, 1));
     idle(1);
     EXPECT_TRUE(isCurrentGame(match()) && input_stack_check(*gameScreen().menu));
 }
@@ -193,7 +195,9 @@ TEST_F(MainMenu, AcceptingOpensTheMatchOnTheUsersTurn) {
 TEST_F(MainMenu, TheFiftyFirstMatchIsRefusedButReceivedInvitationsDontCount) {
     signIn({received});
     for (int i = 0; i < 50; ++i) {
-        gameStore.add(gamedata_create({.identifier = guid_generate(), .player1 = annID, .type = GameType::Online,
+        gameStore.add(gamedata_create({.identifier = guid_generate(),
+                                       .player1 = annID,
+                                       .type = GameType::Online,
                                        .state = i % 2 == 0 ? GameState::Invite : GameState::End}));
     }
     addLocal("local", day);
@@ -241,10 +245,25 @@ TEST_F(MainMenu, AnInvitationNeedsANameAndASignedInUser) {
     driver.tapTag("play");
     driver.turn(*screen.sizeSelection, -1);
     driver.tapTag("play");
-    EXPECT_THAT(server.takeSent(MessageType::GameCreate), packagesAre({"81 ' Bob ' 00 FF", "81 ' Bob ' 00 0F"}));
+    EXPECT_THAT(server.takeSent(MessageType::game_create),
+                packagesAre({"81 ' Bob ' 00 FF", "81 ' Bob ' 00 0F"}));
 
     driver.fill(*screen.textBoxOpponentName, "");
     EXPECT_FALSE(screen.playButton->enabled);
+}
+
+TEST_F(MainMenu, ASentInvitationOpensAHoleInTheNewGameScreen) {
+    signIn();
+    idle(1);
+    driver.tapTag("newGame");
+    idle(0.5);
+    driver.fill(*instance_find<oMenuNewGame>()->textBoxOpponentName, "Bob");
+    driver.tapTag("play");
+    server.deliver("82 01" + Record{.state = 0}.notation());
+    driver.frames(5);
+    EXPECT_TRUE(input_stack_check(*mainMenu().menu));
+    EXPECT_FALSE(instance_find<oMenuNewGame>()->menu->active);
+    EXPECT_EQ(colorAt(driver.picture(), {270, 20}), colors.primaryColor);
 }
 
 class AndroidMainMenu : public MainMenu {

@@ -21,10 +21,6 @@ constexpr double longestTap = 2;  // Seconds.
 constexpr double shortestPan = 0.06;
 constexpr double wheelZoom = 0.2;  // Of the shown width, for each notch.
 
-double distance(Point a, Point b) {
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
 double fingerDistance(int first, int second) {
     return distance(host.input.touchPosition(first), host.input.touchPosition(second));
 }

@@ -136,9 +136,6 @@ void scr_network_game_create_reply(BufferReader& package) {
         return;
     }
     const GameInfo invitation = scr_network_read_game_info(package);
-    oMenuControl& menu = *form->formMenu();
-    menu.active = false;
-    input_stack_pushtoend(menu);
     form->closeForm();
     storeMatch(invitation);
 }

@@ -1,11 +1,11 @@
 #include "screens/account/account_screen.h"
 
-#include <algorithm>
 #include <array>
 
 #include "board/game_store.h"
 #include "board/view/grid_control.h"
 #include "foundation/account.h"
+#include "foundation/containers.h"
 #include "foundation/sprites.h"
 #include "online/senders.h"
 #include "online/session.h"
@@ -49,15 +49,14 @@ oMenuAccount::oMenuAccount() : FormView(briskExit) {
 
 void oMenuAccount::createPieceChoice() {
     addCentredLabel(*menu, 0.175, {section, "piece"});
-    const auto current = std::ranges::find(selectorValues, account.userPieceType);
-    const auto index = current == selectorValues.end() ? 0 : current - selectorValues.begin();
+    const int index = array_find_index(selectorValues, account.userPieceType).value_or(0);
     useSelectorSize(*menu);
     pieceSelector = scr_menu_create_selector(*menu, 0.5, 0.29,
                                              {{"", scr_selector_draw_piece_default},
                                               entryShowing(sCross),
                                               entryShowing(sRing),
                                               entryShowing(sCat)},
-                                             static_cast<int>(index), "     ");
+                                             index, "     ");
     pieceSelector->height = 0.15;
 }
 

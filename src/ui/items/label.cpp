@@ -6,6 +6,7 @@
 #include "foundation/theme.h"
 #include "platform/utf8.h"
 #include "ui/drawing.h"
+#include "ui/line_builder.h"
 #include "ui/menu.h"
 
 namespace kestrow {
@@ -55,38 +56,12 @@ void oMenuObjectText::scr_menu_draw_text(const Rect& box) const {
 
 std::vector<std::string> breakIntoLines(std::string_view source, const Font& font,
                                         double lineWidth) {
-    struct Run {
-        std::u32string text;
-        double width = 0;
-    };
-    const double space = font.width(U' ');
-    std::vector<std::string> lines;
-    Run line;
-    Run word;
-    const auto endWord = [&] {
-        if (!line.text.empty()) {
-            line.text += U' ';
-            line.width += space;
-        }
-        line.text += word.text;
-        line.width += word.width;
-        word = {};
-    };
-    const auto endLine = [&] { lines.push_back(encodeUtf8(std::exchange(line, {}).text)); };
-
+    LineBuilder lines(font, lineWidth);
     for (const char32_t character : decodeUtf8(source)) {
-        if (character == U' ' || character == U'\n') {
-            endWord();
-        } else {
-            word.text += character;
-            word.width += font.width(character);
-        }
-        const bool full = !line.text.empty() && line.width + word.width > lineWidth - space;
-        if (full || character == U'\n') endLine();
+        lines.add(character);
+        if (character == U'\n' || (lines.overflows() && !lines.lineIsEmpty())) lines.endLine();
     }
-    if (!word.text.empty()) endWord();
-    if (!line.text.empty()) endLine();
-    return lines;
+    return lines.finish();
 }
 
 oMenuObjectLabel& scr_menu_create_label(oMenuControl& menu, double x, double y, std::string section,
