@@ -148,6 +148,15 @@ TEST_F(ServerMatches, OutsidersCanNeitherSeeNorTouchAMatch) {
     EXPECT_TRUE(bob.move(match, {0, 0}));
 }
 
+// A client that missed the removal would otherwise ask for that board, and no other, for ever.
+TEST_F(ServerMatches, WhoeverAsksForTheBoardOfARemovedMatchIsToldThatItIsGone) {
+    const std::string match = startMatch();
+    ASSERT_EQ(bob.remove(match), 1);
+    alice.await(game_removed);
+    alice.ask(packageWithID(game_board_data, match));
+    EXPECT_EQ(alice.await(game_removed).guid(), match);
+}
+
 TEST_F(ServerMatches, FiftyMatchesAreTheLimitButReceivedInvitationsDontCount) {
     const std::string received = bob.invite("Alice");
     for (int i = 0; i < 50; ++i) alice.invite("Bob");

@@ -170,6 +170,9 @@ void sendBoard(Request& request) {
     BufferWriter reply = package_create(MessageType::game_board_data_reply).bytes(id);
     if (const Match* match = ownMatch(request, id)) {
         buffer_write_grid(reply.u8(byteOf(match->grid.width())), match->grid);
+    } else if (request.user() != nullptr) {
+        // The client was away when the match went, and would go on asking for its board.
+        request.reply(package_create(MessageType::game_removed).bytes(id));
     }
     request.reply(reply);
 }
