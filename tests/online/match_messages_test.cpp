@@ -2,7 +2,9 @@
 #include "foundation/settings.h"
 #include "online/forms.h"
 #include "online/online_fixture.h"
+#include "online/session.h"
 #include "support/board_steps.h"
+#include "support/screen_steps.h"
 
 namespace kestrow::test {
 namespace {
@@ -190,6 +192,38 @@ TEST_F(MatchMessagesTest, TheReplyToARestartCorrectsTheCounts) {
     const Game& game = match();
     EXPECT_EQ(std::tie(game.turnCount, game.lastPlayTime, game.player1Wins, game.player2Wins),
               std::tuple(11, 4242, 2, 5));
+}
+
+TEST_F(MatchMessagesTest, ALateReplyToARestartLeavesTheMoveMadeSince) {
+    play({.state = 2, .turn = 2, .turnCount = 10}, fourEach);
+    driver.tapTag("again");
+    tapCell(driver, {5, 5});
+    server.deliver("92" + matchID + "01 0B000000" + number(4242, 8) + "02000000 05000000");
+    const Game& game = match();
+    EXPECT_EQ(std::tie(game.turn, game.turnCount, game.player2Wins), std::tuple(Slot::Ring, 12, 5));
+}
+
+// The server sent these before it heard of the sign-out.
+TEST_F(MatchMessagesTest, NoticesThatArriveAfterSigningOutLeaveNothingBehind) {
+    signIn();
+    scr_logout();
+    server.deliver("46 01" + Record{}.notation());
+    server.deliver("C4" + bobID + chatMessage(bobID, serverTime, "for Ann only"));
+    EXPECT_THAT(gameStore.all(), IsEmpty());
+    EXPECT_THAT(chats, IsEmpty());
+}
+
+TEST_F(MatchMessagesTest, AScreenThatIsOpenOverARemovedMatchStaysInFront) {
+    play();
+    choose(driver, "nav");
+    choose(driver, "settings");
+    const oMenuControl* settingsMenu = input_stack_top();
+    server.deliver("9A" + matchID);
+    EXPECT_EQ(input_stack_top(), settingsMenu);
+
+    choose(driver, "back");
+    choose(driver, "back");
+    EXPECT_TRUE(canPress("newGame"));
 }
 
 /// The refusal comes that many seconds after the press: while the row is still turning into the

@@ -81,6 +81,7 @@ void scr_network_chat_message_reply(BufferReader& package) {
 }
 
 void scr_network_chat_message_sent(BufferReader& package) {
+    if (!account.signedIn) return;  // It was under way when the user signed out.
     const std::string chatID = buffer_read_guid(package);
     const SharedMessage message = scr_network_read_chat_message(package);
     const bool startsChat = findChat(chatID) == nullptr;

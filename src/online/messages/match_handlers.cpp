@@ -141,6 +141,7 @@ void scr_network_game_create_reply(BufferReader& package) {
 }
 
 void scr_network_game_info_reply(BufferReader& package) {
+    if (!account.signedIn) return;  // It was under way when the user signed out.
     if (package.u8() == codeSuccess) storeMatch(scr_network_read_game_info(package));
 }
 
@@ -212,7 +213,15 @@ void scr_network_game_piece_placed(BufferReader& package) {
 
 void scr_network_game_restart_reply(BufferReader& package) {
     // The game screen cleared the board when it sent the request.
-    if (const GamePtr game = readMatch(package)) applyRestart(*game, readRestart(package));
+    const GamePtr game = readMatch(package);
+    if (!game) return;
+    Restart restart = readRestart(package);
+    if (game->sentMove && game->sentMove->turnCount == restart.turnCount) {
+        // The user has been quicker than this reply, and has made the round's first move.
+        restart.turn = game->turn;
+        restart.turnCount = game->turnCount;
+    }
+    applyRestart(*game, restart);
 }
 
 void scr_network_game_restarted(BufferReader& package) {

@@ -36,7 +36,8 @@ void showGameScreenPanel(oGameControl& screen, bool shown) {
 
 }  // namespace
 
-oMenuMain::oMenuMain() : menu(scr_menu_create(0, 0, 1, 1, *this)), list(*menu) {
+oMenuMain::oMenuMain(const Handle<oMenuControl>& above)
+    : menu(scr_menu_create(0, 0, 1, 1, *this, above)), list(*menu) {
     menu->handlesStep = menu->handlesDraw = false;
     scr_scrollable_init(1);
     menuOffsetY = menuScrollOffsetY = menuMainHeight;
@@ -44,7 +45,9 @@ oMenuMain::oMenuMain() : menu(scr_menu_create(0, 0, 1, 1, *this)), list(*menu) {
     if (!settings.showedLogin && !account.token) offerSignIn();
 }
 
-oMenuMain::oMenuMain(ExitMode mode, const std::string& leftIdentifier) : oMenuMain() {
+// A match can be removed beneath an open screen, which then has to stay in front.
+oMenuMain::oMenuMain(ExitMode mode, const std::string& leftIdentifier)
+    : oMenuMain(gameScreen().menu) {
     fadeInInit = false;
     // A match that is about to be removed gets its row now, so that the row is seen to go.
     sizeMenu();

@@ -17,8 +17,9 @@ inline double menuMainHeight = 0;
 /// to a new game and to the side navigation. It ends when a match opens.
 class oMenuMain final : public Object, public Scrollable, public SignInOffer {
 public:
-    /// The first main menu, which fades in from the background colour.
-    oMenuMain();
+    /// The first main menu, which fades in from the background colour. Its menu goes directly
+    /// above `above` on the input stack, or else on top.
+    explicit oMenuMain(const Handle<oMenuControl>& above = {});
     /// A main menu for a player who has left the match with this identifier.
     oMenuMain(ExitMode mode, const std::string& leftIdentifier);
 
