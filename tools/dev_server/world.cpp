@@ -52,7 +52,7 @@ std::pair<Id, Id> pairOf(const Id& a, const Id& b) {
     return std::minmax(a, b);
 }
 
-std::uint64_t serverTime() {
+std::uint64_t systemTime() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
 }

@@ -109,7 +109,9 @@ struct World {
 [[nodiscard]] std::pair<Id, Id> pairOf(const Id& a, const Id& b);
 
 /// Milliseconds since 1970.
-[[nodiscard]] std::uint64_t serverTime();
+[[nodiscard]] std::uint64_t systemTime();
+/// The server's clock. A test that must repeat exactly puts its own here.
+inline std::uint64_t (*serverTime)() = systemTime;
 
 /// An `Id`, a `Salt` or a `SessionToken` that no one can guess.
 template <class ByteArray>
