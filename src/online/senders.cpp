@@ -36,6 +36,12 @@ void writePushRegistration(BufferWriter& package) {
     package.u8(provider).text(account.pushNotificationID);
 }
 
+/// For a change that the client has already made to its copy. The records that confirm a connection
+/// overwrite that copy, so a change sent ahead of them would stand on the server alone.
+void sendMatchChange(const BufferWriter& package) {
+    if (isConfirmedConnected()) package_send(package);
+}
+
 }  // namespace
 
 BufferWriter package_create(MessageType type) {
@@ -125,17 +131,17 @@ void scr_network_send_game_board_data(const std::string& matchID) {
 }
 
 void scr_network_send_accept_game(const std::string& matchID) {
-    package_send(packageAbout(MessageType::accept_game, matchID));
+    sendMatchChange(packageAbout(MessageType::accept_game, matchID));
 }
 
 void scr_network_send_game_piece_place(const std::string& matchID, Cell cell) {
-    package_send(packageAbout(MessageType::game_piece_place, matchID)
-                     .u8(static_cast<std::uint8_t>(cell.x))
-                     .u8(static_cast<std::uint8_t>(cell.y)));
+    sendMatchChange(packageAbout(MessageType::game_piece_place, matchID)
+                        .u8(static_cast<std::uint8_t>(cell.x))
+                        .u8(static_cast<std::uint8_t>(cell.y)));
 }
 
 void scr_network_send_game_restart(const std::string& matchID) {
-    package_send(packageAbout(MessageType::game_restart, matchID));
+    sendMatchChange(packageAbout(MessageType::game_restart, matchID));
 }
 
 void scr_network_send_game_remove(const std::string& matchID) {

@@ -203,6 +203,44 @@ TEST_F(MatchMessagesTest, ALateReplyToARestartLeavesTheMoveMadeSince) {
     EXPECT_EQ(std::tie(game.turn, game.turnCount, game.player2Wins), std::tuple(Slot::Ring, 12, 5));
 }
 
+TEST_F(MatchMessagesTest, ABoardThatCrossedTheUsersMoveIsDownloadedAgain) {
+    play();
+    tapCell(driver, {5, 5});
+    server.deliver("4C" + matchID + "0B 00" + repeated("00", 31));
+    ASSERT_EQ(match().grid, Grid(11, 11));
+    server.takeSent();
+    server.deliver("8E" + matchID + "00" + number(4242, 8) + "03000000 01");
+    EXPECT_THAT(server.takeSent(), packagesAre({boardRequest}));
+}
+
+TEST_F(MatchMessagesTest, ABoardThatCrossedTheUsersRestartIsDownloadedAgain) {
+    play({.state = 2, .turn = 2, .turnCount = 10}, fourEach);
+    driver.tapTag("again");
+    server.deliver(boardReply(fourEach));
+    server.deliver("92" + matchID + "01 0B000000" + number(4242, 8) + "02000000 05000000");
+    EXPECT_THAT(server.takeSent(), packagesAre({"91" + matchID, boardRequest}));
+}
+
+TEST_F(MatchMessagesTest, AMoveIsNotSentAheadOfTheRecordsThatWillUndoIt) {
+    play();
+    server.hangUp();
+    server.accept();
+    tapCell(driver, {5, 5});
+    ASSERT_EQ(match().turnCount, 3);
+    resumeSession({Record{}}, {});
+    EXPECT_EQ(std::tie(match().turn, match().turnCount), std::tuple(Slot::Cross, 2));
+    EXPECT_THAT(server.takeSent(MessageType::game_piece_place), IsEmpty());
+}
+
+TEST_F(MatchMessagesTest, AnInvitationCannotBeAcceptedAheadOfTheRecordsEither) {
+    signIn({Record{.slot = 2, .state = 0}});
+    openFirstRow();
+    server.hangUp();
+    server.accept();
+    driver.tapTag("accept_game");
+    EXPECT_EQ(Driver::popupText(), localize("menu_main", "no_connection"));
+}
+
 // The server sent these before it heard of the sign-out.
 TEST_F(MatchMessagesTest, NoticesThatArriveAfterSigningOutLeaveNothingBehind) {
     signIn();

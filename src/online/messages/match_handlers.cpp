@@ -1,6 +1,8 @@
 // The messages about online matches. The server is the judge: wherever the client's copy disagrees
 // with it, the board is downloaded again.
 
+#include <algorithm>
+
 #include "board/game_store.h"
 #include "board/rules.h"
 #include "board/screen/match_flow.h"
@@ -96,6 +98,20 @@ void takeBackRefusedMove(Game& game) {
     if (isCurrentGame(game)) boardView().showReplacedBoard();
 }
 
+// A board that was under way while the user moved, or began a new round, has undone that.
+
+bool lacksSentMove(const Game& game) {
+    if (!game.sentMove) return false;
+    const Cell cell = game.sentMove->cell;
+    return !game.grid.contains(cell) || game.grid[cell] != game.myPiece;
+}
+
+bool holdsLastRound(const Game& game) {
+    const auto pieces =
+        std::ranges::count_if(game.grid, [](Slot slot) { return slot != Slot::None; });
+    return pieces > (game.sentMove ? 1 : 0);
+}
+
 /// Whether the move can be laid on the board as the client has it.
 bool followsOn(const Game& game, const OpponentMove& move) {
     if (move.outcome.turnCount != countedUp(game.turnCount)) {
@@ -187,6 +203,8 @@ void scr_network_game_piece_place_reply(BufferReader& package) {
         log("Wrong turncount. Downloading grid. My turncount is: ", game->turnCount,
             "   server is: ", outcome.turnCount);
         scr_network_send_game_board_data(matchID);
+    } else if (lacksSentMove(*game)) {
+        scr_network_send_game_board_data(matchID);
     }
     applyOutcome(*game, outcome);
 }
@@ -222,6 +240,7 @@ void scr_network_game_restart_reply(BufferReader& package) {
         restart.turnCount = game->turnCount;
     }
     applyRestart(*game, restart);
+    if (holdsLastRound(*game)) scr_network_send_game_board_data(game->identifier);
 }
 
 void scr_network_game_restarted(BufferReader& package) {

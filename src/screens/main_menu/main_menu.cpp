@@ -204,7 +204,7 @@ void oMenuMain::pressRow(MatchRow& row, const std::string& tag) {
         } else {
             openMatch(row);
         }
-    } else if (!account.signedIn || !isConnected()) {
+    } else if (!account.signedIn || !isConfirmedConnected()) {
         // An answer that can't be sent would leave the server with another match than the one
         // shown.
         scr_menu_create_popup(localize("menu_main", "no_connection"), menu);
