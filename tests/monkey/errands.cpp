@@ -176,7 +176,6 @@ std::string Monkey::answerFor(const oMenuObjectTextBox& box) {
 void Monkey::goHome() {
     constexpr int mostTaps = 60;
     undisturbed_ = true;
-    wire_.mend();
     driver_.window.resize(driver_.window.displaySize());
     for (int taps = 0; !settle() || topScreen() != "main menu"; ++taps) {
         require(taps < mostTaps, "the main menu can't be reached from: " + topScreen());

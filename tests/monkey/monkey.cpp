@@ -147,11 +147,13 @@ void Monkey::act() {
 }
 
 void Monkey::frame(double seconds) {
-    if (!undisturbed_) {
+    if (undisturbed_) {
+        wire_.stepPromptly();
+    } else {
         disturb();
         if (dice_.oneIn(150)) seconds = dice_.pick({0.0, 0.1, 0.5, 0.99, 3.0, 0.2, 0.3, 60.0});
+        wire_.step();
     }
-    wire_.step();
     driver_.frame(seconds);
     ++frames_;
     if (!engine.running()) {

@@ -22,7 +22,7 @@ Bytes firstRequestIn(ByteView connectionPackage) {
 }  // namespace
 
 Wire::Wire(test::Driver& driver, server::World& world, Dice& dice)
-    : network_(driver), world_(world), dice_(dice) {
+    : network_(driver), world_(world), dice_(dice), lag_(dice.pick({2, 4, 15})) {
     world_.sessions.insert(&session_);
 }
 
@@ -31,6 +31,15 @@ Wire::~Wire() {
 }
 
 void Wire::step() {
+    carry(lag_);
+}
+
+void Wire::stepPromptly() {
+    stalled_ = down_ = 0;
+    carry(1);
+}
+
+void Wire::carry(int lag) {
     if (std::exchange(attempts_, network_.attempts()) != network_.attempts()) {
         enter(Stage::Connecting);
     }
@@ -38,10 +47,10 @@ void Wire::step() {
     if (stalled_ > 0) {
         --stalled_;
     } else if (stage_ == Stage::Connecting) {
-        if (dice_.oneIn(10)) answerAttempt();
+        if (dice_.oneIn(3 * lag)) answerAttempt();
     } else if (stage_ != Stage::Closed) {
-        if (dice_.oneIn(3)) serveRequests();
-        if (dice_.oneIn(3)) deliver();
+        if (dice_.oneIn(lag)) serveRequests();
+        if (dice_.oneIn(lag)) deliver();
     }
 }
 

@@ -20,13 +20,13 @@ public:
 
     /// Carries what is due before the next frame.
     void step();
+    /// The same on a line that neither lags nor fails.
+    void stepPromptly();
 
     /// Breaks the connection, and refuses new ones for that many frames.
     void cut(int frames);
     /// Carries nothing for that many frames.
     void stall(int frames) { stalled_ = frames; }
-    /// Ends a stall or an outage.
-    void mend() { stalled_ = down_ = 0; }
     /// Sends one of the server's earlier packages again, as it was or with a byte changed.
     void forge();
 
@@ -38,6 +38,7 @@ public:
 private:
     enum class Stage { Closed, Connecting, Opening, Serving };
 
+    void carry(int lag);
     void enter(Stage stage);
     void answerAttempt();
     void serveRequests();
@@ -50,6 +51,7 @@ private:
     server::Session session_;
     Stage stage_ = Stage::Closed;
     std::size_t attempts_ = 0;
+    int lag_;  ///< The mean number of frames that bytes wait.
     int stalled_ = 0;
     int down_ = 0;
     Bytes outgoing_;
