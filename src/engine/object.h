@@ -16,8 +16,8 @@ template <class T>
 class Handle {
 public:
     Handle() = default;
-    Handle(T& object)
-        : object_(&object), alive_(object.alive_) {}  // NOLINT(google-explicit-constructor)
+    Handle(T& object)  // NOLINT(google-explicit-constructor)
+        : object_(&object), alive_(object.alive_) {}
     template <std::derived_from<T> Derived>
     Handle(const Handle<Derived>& other)  // NOLINT(google-explicit-constructor)
         : object_(other.get()), alive_(other.alive_) {}

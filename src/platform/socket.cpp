@@ -92,7 +92,8 @@ private:
     }
 
     void startConnecting(const Endpoints& endpoints) {
-        socket_.emplace(context_.emplace());
+        context_ = std::make_unique<asio::io_context>();
+        socket_.emplace(*context_);
         asio::async_connect(*socket_, endpoints, [this](asio::error_code error, const auto&) {
             connectResult_ = error;
         });
@@ -134,7 +135,7 @@ private:
     State state_ = State::Waiting;
     std::future<Endpoints> lookup_;
     std::optional<asio::error_code> connectResult_;
-    std::optional<asio::io_context> context_;
+    std::unique_ptr<asio::io_context> context_;
     std::optional<tcp::socket> socket_;
     std::array<std::uint8_t, readSize> readBuffer_{};
     Bytes unsent_;

@@ -95,6 +95,7 @@ std::vector<Artwork> makeArtwork(const Recipe& recipe, const ArtSources& sources
     if (recipe.groups.empty()) return {finish(recipe, svgMaster(recipe, svg))};
 
     std::vector<Artwork> frames;
+    frames.reserve(recipe.groups.size());
     for (const std::string& group : recipe.groups) {
         frames.push_back(finish(recipe, svgMaster(recipe, svgWithOnlyGroup(svg, group))));
     }

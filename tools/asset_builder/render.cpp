@@ -55,7 +55,8 @@ Bitmap renderSvg(const std::string& svg, int width, int height) {
     // The renderer rounds its size up, and may deliver a pixel more than was asked for.
     Bitmap picture(width, height);
     for (int y = 0; y < std::min(height, surface->h); ++y) {
-        const auto* bytes = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        const auto* bytes =
+            static_cast<const Uint8*>(surface->pixels) + std::ptrdiff_t{y} * surface->pitch;
         for (int x = 0; x < std::min(width, surface->w); ++x, bytes += 4) {
             const Pixel opaque{bytes[0] / fullByte, bytes[1] / fullByte, bytes[2] / fullByte, 1};
             picture.at(x, y).add(opaque, bytes[3] / fullByte);

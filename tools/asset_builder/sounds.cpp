@@ -66,9 +66,9 @@ double sampleAt(const Sound& sound, double time) {
 std::string pcmData(const Sound& sound) {
     std::vector<double> samples;
     double loudest = 0;
-    for (double i = 0; i <= sound.length * sampleRate; ++i) {
-        loudest =
-            std::max(loudest, std::abs(samples.emplace_back(sampleAt(sound, i / sampleRate))));
+    for (int i = 0; i <= sound.length * sampleRate; ++i) {
+        samples.push_back(sampleAt(sound, static_cast<double>(i) / sampleRate));
+        loudest = std::max(loudest, std::abs(samples.back()));
     }
     std::string bytes;
     for (const double sample : samples) {

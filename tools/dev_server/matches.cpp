@@ -128,7 +128,7 @@ void writeGamesInfo(BufferWriter& package, const World& world, const Id& user) {
 void invite(Request& request) {
     World& world = request.world;
     const User* other = world.userNamed(string_trim(request.fields.text()));
-    const int size = request.fields.s8();
+    const int size = request.fields.s8();  // NOLINT(bugprone-signed-char-misuse): it is signed.
     const User* user = request.user();
     const std::uint8_t result = judgeInvitation(world, user, other, size);
     if (result != accepted) {
