@@ -58,8 +58,9 @@ void Canvas::drawSpriteClipped(Sprite sprite, Point at, const Look& look, const 
 void Canvas::drawSpriteQuad(Sprite sprite, const std::array<Point, 4>& corners, Color color,
                             double alpha) {
     const SpriteAtlas::Frame& frame = state_->atlas.frame(sprite, 0);
-    const Scale scale{distance(corners[0], corners[1]) / frame.extent.width(),
-                      distance(corners[0], corners[3]) / frame.extent.height()};
+    // By the width alone, so that a long strip and the corner that it meets use the same
+    // resolution.
+    const Scale scale = distance(corners[0], corners[1]) / frame.extent.width();
     state_->batcher.add(state_->atlas.texture(), frame.sourceFor(scale), corners,
                         tintOf(color, alpha));
 }
