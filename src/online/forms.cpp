@@ -10,8 +10,9 @@ PasswordForm* findSignInForm() {
 }
 
 void showAbove(const Form* form, std::string text) {
-    scr_menu_create_popup(std::move(text),
-                          form != nullptr ? form->formMenu() : Handle<oMenuControl>());
+    // A form that is closing may lie at the bottom of the stack, where no tap would reach a popup.
+    const bool open = form != nullptr && form->formMenu()->active;
+    scr_menu_create_popup(std::move(text), open ? form->formMenu() : Handle<oMenuControl>());
 }
 
 }  // namespace kestrow

@@ -53,7 +53,7 @@ public:
 /// The sign-in screen, or else the sign-in popup; null when neither is open.
 [[nodiscard]] PasswordForm* findSignInForm();
 
-/// Shows a popup just above the form's menu, or on top when there is no form.
+/// Shows a popup just above the form's menu, or on top when there is no form or it is closing.
 void showAbove(const Form* form, std::string text);
 
 }  // namespace kestrow

@@ -241,6 +241,15 @@ TEST_F(MatchMessagesTest, AnInvitationCannotBeAcceptedAheadOfTheRecordsEither) {
     EXPECT_EQ(Driver::popupText(), localize("menu_main", "no_connection"));
 }
 
+TEST_F(MatchMessagesTest, TheRefusalOfASecondInvitationIsNotBuriedWithTheClosingScreen) {
+    signIn();
+    choose(driver, "newGame");
+    server.deliver("82 01" + Record{.state = 0}.notation());
+    server.deliver("82 04");
+    idle(1);
+    EXPECT_EQ(Driver::popupText(), localize("menu_new_game", "response_max_games"));
+}
+
 // The server sent these before it heard of the sign-out.
 TEST_F(MatchMessagesTest, NoticesThatArriveAfterSigningOutLeaveNothingBehind) {
     signIn();
