@@ -89,6 +89,16 @@ TEST_F(GamesFile, SkipsWhatCannotBeAMatchAndKeepsTheOriginal) {
     EXPECT_EQ(machine.readSaved("games.json.damaged"), R"([{"id":"A")");
 }
 
+TEST_F(GamesFile, SetsAsideWhatItCannotRead) {
+    // A folder can't be read as a file even by root, whom permissions would not stop.
+    std::filesystem::create_directories(host.saveArea / "games.json");
+    machine.writeSaved("games.json/kept", "precious");
+    scr_load_games();
+    ASSERT_TRUE(scr_save_games());
+    EXPECT_EQ(machine.readSaved("games.json"), "[]");
+    EXPECT_EQ(machine.readSaved("games.json.damaged/kept"), "precious");
+}
+
 TEST_F(GamesFile, LeavesOutOnlineMatches) {
     gameStore.add(gamedata_create({.identifier = "A", .type = GameType::Online}));
     ASSERT_TRUE(scr_save_games());
