@@ -7,18 +7,8 @@
 namespace kestrow {
 namespace {
 
-/// Visits the pieces that continue the one at `cell` along `direction`, and then against it.
-template <class Visitor>
-void walkRun(const Grid& grid, Cell cell, Cell direction, Visitor visit) {
-    if (!grid.contains(cell) || grid[cell] == Slot::None) return;
-    for (const int sense : {1, -1}) {
-        const auto next = [&](Cell from) {
-            return Cell{from.x + sense * direction.x, from.y + sense * direction.y};
-        };
-        for (Cell at = next(cell); grid.contains(at) && grid[at] == grid[cell]; at = next(at)) {
-            visit(at);
-        }
-    }
+bool holdsPiece(const Grid& grid, Cell cell) {
+    return grid.contains(cell) && grid[cell] != Slot::None;
 }
 
 void countTurn(Game& game) {
@@ -29,20 +19,20 @@ void countTurn(Game& game) {
 }  // namespace
 
 LineMask scr_check_victory(const Grid& grid, Cell cell) {
+    if (!holdsPiece(grid, cell)) return 0;
     LineMask mask = 0;
     for (std::size_t bit = 0; bit < lineDirections.size(); ++bit) {
-        int count = 1;
-        walkRun(grid, cell, lineDirections[bit], [&](Cell) { ++count; });
-        if (count >= winningLength) mask |= 1U << bit;
+        if (makesLine(grid, cell, lineDirections[bit], grid[cell])) mask |= 1U << bit;
     }
     return mask;
 }
 
 std::vector<Cell> cellsInLine(const Grid& grid, Cell cell, LineMask directions) {
+    if (!holdsPiece(grid, cell)) return {};
     std::vector<Cell> line;
     for (std::size_t bit = 0; bit < lineDirections.size(); ++bit) {
         if ((directions >> bit & 1U) == 0) continue;
-        walkRun(grid, cell, lineDirections[bit], [&](Cell at) { line.push_back(at); });
+        walkRun(grid, cell, lineDirections[bit], grid[cell], [&](Cell at) { line.push_back(at); });
     }
     return line;
 }

@@ -103,4 +103,21 @@ private:
 /// A board.
 using Grid = GridOf<Slot>;
 
+/// Visits the pieces of `slot` that follow `cell` without a break: along `direction`, and then
+/// against it. What `cell` itself holds doesn't matter.
+template <class Visitor>
+void walkRun(const Grid& grid, Cell cell, Cell direction, Slot slot, Visitor visit) {
+    for (const Cell step : {direction, Cell{-direction.x, -direction.y}}) {
+        const auto next = [&](Cell from) { return Cell{from.x + step.x, from.y + step.y}; };
+        for (Cell at = next(cell); grid.contains(at) && grid[at] == slot; at = next(at)) visit(at);
+    }
+}
+
+/// Whether a piece of `slot` at `cell` stands in a winning line along `direction`.
+[[nodiscard]] inline bool makesLine(const Grid& grid, Cell cell, Cell direction, Slot slot) {
+    int length = 1;
+    walkRun(grid, cell, direction, slot, [&](Cell) { ++length; });
+    return length >= winningLength;
+}
+
 }  // namespace kestrow

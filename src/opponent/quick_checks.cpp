@@ -20,14 +20,6 @@ bool holdsPiece(const Grid& grid, const CellRect& area) {
     return firstCell(area.clipped(grid.bounds()), taken).has_value();
 }
 
-/// The pieces of `slot` that follow `cell` without a break.
-int runAfter(const Grid& grid, Cell cell, Cell step, Slot slot) {
-    for (int count = 0;; ++count) {
-        cell = {cell.x + step.x, cell.y + step.y};
-        if (!grid.contains(cell) || grid[cell] != slot) return count;
-    }
-}
-
 }  // namespace
 
 std::optional<Cell> scr_ai_easy_checks(const Grid& grid, const CellRect& window) {
@@ -45,11 +37,8 @@ std::optional<Cell> scr_ai_easy_checks(const Grid& grid, const CellRect& window)
 }
 
 bool scr_ai_check_win_basegrid(const Grid& grid, Cell cell, Slot slot) {
-    return std::ranges::any_of(lineDirections, [&](Cell step) {
-        const Cell back{-step.x, -step.y};
-        return runAfter(grid, cell, back, slot) + 1 + runAfter(grid, cell, step, slot) >=
-               winningLength;
-    });
+    return std::ranges::any_of(
+        lineDirections, [&](Cell direction) { return makesLine(grid, cell, direction, slot); });
 }
 
 bool scr_ai_has_adjacent_big(const Grid& grid, Cell cell) {
