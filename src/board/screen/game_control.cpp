@@ -26,14 +26,6 @@ constexpr double shortestComputerTurn = 0.5;
 constexpr double lowestProgressAlpha = -0.8;
 constexpr double chatDepthLead = 50;
 
-/// The menu fills the screen.
-void placeButton(oMenuObjectButton& button, const Rect& pixels) {
-    button.x = pixels.centre().x / display.guiWidth;
-    button.y = pixels.centre().y / display.guiHeight;
-    button.width = pixels.width() / display.guiWidth;
-    button.height = pixels.height() / display.guiHeight;
-}
-
 oMenuObjectButton& createAgainButton(oMenuControl& menu) {
     auto& button = scr_menu_create_button(menu, 0, 0, "menu_game", "play_again_ok", "again", true);
     button.textScale = 1.3;
@@ -202,10 +194,10 @@ void oGameControl::layOut() {
                  .wins = playerWinsTimer,
                  .nameWidths = {string_width_emoji(player1Name), string_width_emoji(player2Name)}});
 
-    placeButton(*buttonMore, geometry.moreButton);
+    buttonMore->setPixelBox(geometry.moreButton);
     buttonMore->alpha = drawBox ? 0.7 * fadeTimer : 0;
     if (continueBarButton) {
-        placeButton(*continueBarButton, geometry.againButton);
+        continueBarButton->setPixelBox(geometry.againButton);
         continueBarButton->alpha = geometry.continueBarAlpha;
     }
     board->camera->setWindow(geometry.boardRectangle);

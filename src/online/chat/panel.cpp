@@ -33,16 +33,6 @@ double keyboardHeight() {
     return get_virtual_keyboard_height() / display.guiHeight;
 }
 
-/// Lays an item over a rectangle of the screen layer.
-void cover(oMenuObject& item, const Rect& pixels) {
-    const oMenuControl& menu = *item.parent;
-    const Point centre = menu.fractionsOf(pixels.centre());
-    item.x = centre.x;
-    item.y = centre.y;
-    item.width = pixels.width() / menu.pixelBox().width();
-    item.height = pixels.height() / menu.pixelBox().height();
-}
-
 }  // namespace
 
 oMenuChat::oMenuChat() : sentTypingLastSendTime(frameClock.currentLocalTimeStamp) {
@@ -154,11 +144,11 @@ void oMenuChat::placePanel() {
 
 void oMenuChat::placeItems() {
     // A press on the bar goes to whichever of the two menus is on top.
-    cover(*gameScreen().buttonChat, bar_);
-    cover(*buttonClose, bar_);
+    gameScreen().buttonChat->setPixelBox(bar_);
+    buttonClose->setPixelBox(bar_);
 
     const double side = inputBarHeight * display.guiHeight;
-    cover(*buttonSend, {bar_.x1 - side, y2, bar_.x1, y2 + side});
+    buttonSend->setPixelBox({bar_.x1 - side, y2, bar_.x1, y2 + side});
     textBoxInput->y = buttonSend->y;
 }
 

@@ -28,6 +28,15 @@ Rect oMenuObject::pixelBox() const {
                         menu.height * height * display.guiHeight);
 }
 
+void oMenuObject::setPixelBox(const Rect& pixels) {
+    const Point centre = parent->fractionsOf(pixels.centre());
+    const Rect menuBox = parent->pixelBox();
+    x = centre.x;
+    y = centre.y;
+    width = pixels.width() / menuBox.width();
+    height = pixels.height() / menuBox.height();
+}
+
 double oMenuObject::opacity() const {
     return alpha * parent->alpha;
 }

@@ -22,6 +22,8 @@ public:
     }
     /// The same rectangle in screen-layer pixels.
     [[nodiscard]] Rect pixelBox() const;
+    /// Moves and resizes the item so that it lies over these pixels.
+    void setPixelBox(const Rect& pixels);
     /// Its own opacity times its menu's.
     [[nodiscard]] double opacity() const;
     [[nodiscard]] bool takesTouches() const { return enabled && !locked; }
