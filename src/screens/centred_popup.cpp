@@ -1,16 +1,11 @@
 #include "screens/centred_popup.h"
 
-#include "foundation/frame_clock.h"
 #include "foundation/numbers.h"
 #include "foundation/sprites.h"
+#include "ui/fade.h"
 #include "ui/popup.h"
 
 namespace kestrow {
-namespace {
-
-constexpr double fadeInRate = 3;
-
-}  // namespace
 
 CentredPopup::CentredPopup(const Shape& shape)
     : menu(scr_menu_create(0.5, 0.5, 0, 0, *this)),
@@ -35,22 +30,15 @@ void CentredPopup::fitRow(oMenuObject& item, double y, double height) {
 }
 
 void CentredPopup::update() {
-    if (!advanceFade()) return;
+    if (!stepFade(fadeInTimer, fadeOut, {.closing = shape_.closingRate})) {
+        destroy();
+        return;
+    }
     scr_textscroll_update(*menu);
     sizePopupMenu(*menu, limit01(fadeInTimer), shape_.aspect, shape_.wideFrom);
     menu->x = 0.5 - menu->width / 2;
     menu->y = 0.5 - menu->height / 2 - menuTextOffsetY;
     refresh();
-}
-
-bool CentredPopup::advanceFade() {
-    if (!fadeOut) {
-        fadeInTimer = value_shift(fadeInTimer, 1, fadeInRate * frameClock.deltaTimeInMenuS);
-        return true;
-    }
-    fadeInTimer -= shape_.closingRate * frameClock.deltaTimeInMenuS;
-    if (fadeInTimer < 0) destroy();
-    return exists();
 }
 
 void CentredPopup::afterUpdate() {

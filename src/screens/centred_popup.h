@@ -41,8 +41,6 @@ protected:
     double boxHeight_ = 1;  ///< Of the drawn box, in menu heights.
 
 private:
-    [[nodiscard]] bool advanceFade();
-
     Shape shape_;
     double fadeInTimer = -0.5;  ///< Up to 1. Nothing shows below 0.
 };

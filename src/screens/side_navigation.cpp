@@ -5,7 +5,6 @@
 #include "foundation/account.h"
 #include "foundation/color_math.h"
 #include "foundation/easing.h"
-#include "foundation/frame_clock.h"
 #include "foundation/numbers.h"
 #include "foundation/settings.h"
 #include "foundation/sprites.h"
@@ -19,13 +18,12 @@
 #include "screens/settings_screen.h"
 #include "screens/side_header.h"
 #include "ui/drawing.h"
+#include "ui/fade.h"
 
 namespace kestrow {
 namespace {
 
 constexpr double greatestWidth = 0.9;
-constexpr double fadeInRate = 3;
-constexpr double fadeOutRate = 3.5;
 /// The drag value at which a flung panel is gone.
 constexpr double flungAway = -0.3;
 constexpr double firstEntryY = 0.3;
@@ -104,12 +102,7 @@ double oMenuSidenav::dragValue() const {
 }
 
 bool oMenuSidenav::advanceFade() {
-    if (fadeOut) {
-        fadeIn -= fadeOutRate * frameClock.deltaTimeInMenuS;
-    } else {
-        fadeIn = value_shift(fadeIn, 1, fadeInRate * frameClock.deltaTimeInMenuS);
-    }
-    if (fadeIn < 0 || (drag.coasting() && dragValue() <= flungAway)) destroy();
+    if (!stepFade(fadeIn, fadeOut) || (drag.coasting() && dragValue() <= flungAway)) destroy();
     return exists();
 }
 

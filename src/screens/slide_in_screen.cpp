@@ -1,16 +1,14 @@
 #include "screens/slide_in_screen.h"
 
 #include "foundation/easing.h"
-#include "foundation/frame_clock.h"
-#include "foundation/numbers.h"
 #include "foundation/sprites.h"
 #include "screens/column.h"
 #include "ui/drawing.h"
+#include "ui/fade.h"
 
 namespace kestrow {
 namespace {
 
-constexpr double fadeInRate = 3;
 /// The screen's width, in pixels, for which its shadow is drawn at scale 1.
 constexpr double shadowBaseWidth = 120;
 
@@ -35,23 +33,16 @@ void SlideInScreen::driveMenu() {
 
 void SlideInScreen::update() {
     menu->width = columnWidth();
-    if (!advanceFade()) return;
+    if (!stepFade(fadeIn, fadeOut, {.closing = fadeOutRate_})) {
+        destroy();
+        return;
+    }
     menu->fullscreen = fadeIn >= 1;
     refresh();
     scr_scrollable_update(*menu);
     place();
     if (!menu->handlesStep) scr_menu_step(*menu);
     if (menu_check_back(*menu)) menu->selected = exitButton;
-}
-
-bool SlideInScreen::advanceFade() {
-    if (!fadeOut) {
-        fadeIn = value_shift(fadeIn, 1, fadeInRate * frameClock.deltaTimeInMenuS);
-        return true;
-    }
-    fadeIn -= fadeOutRate_ * frameClock.deltaTimeInMenuS;
-    if (fadeIn < 0) destroy();
-    return exists();
 }
 
 void SlideInScreen::place() const {

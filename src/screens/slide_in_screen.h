@@ -38,7 +38,6 @@ protected:
     virtual void turned(const oMenuObjectSelector& /*selector*/) {}
 
 private:
-    [[nodiscard]] bool advanceFade();
     void place() const;
 
     Handle<oMenuTitlebar> titlebar;

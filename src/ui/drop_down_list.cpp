@@ -7,6 +7,7 @@
 #include "foundation/frame_clock.h"
 #include "foundation/numbers.h"
 #include "ui/drawing.h"
+#include "ui/fade.h"
 
 namespace kestrow {
 
@@ -40,9 +41,7 @@ void oMenuList::cleanUp() {
 
 void oMenuList::update() {
     closeOnOutsideTap();
-    const double step = 3.5 * frameClock.deltaTimeInMenuS;
-    fadeTimer = fadeOut ? fadeTimer - step : std::min(fadeTimer + step, 1.0);
-    if (fadeTimer < 0) {
+    if (!stepFade(fadeTimer, fadeOut, {.opening = 3.5, .closing = 3.5})) {
         destroy();
         return;
     }

@@ -5,9 +5,9 @@
 
 #include "foundation/display.h"
 #include "foundation/easing.h"
-#include "foundation/frame_clock.h"
 #include "foundation/numbers.h"
 #include "ui/drawing.h"
+#include "ui/fade.h"
 
 namespace kestrow {
 
@@ -35,9 +35,7 @@ oMenuPopup::oMenuPopup(std::string text, const Handle<oMenuControl>& above)
 }
 
 void oMenuPopup::update() {
-    const double dt = frameClock.deltaTimeInMenuS;
-    fadeInTimer = fadeOut ? fadeInTimer - 3.5 * dt : std::min(fadeInTimer + 3 * dt, 1.0);
-    if (fadeInTimer < 0) {
+    if (!stepFade(fadeInTimer, fadeOut)) {
         destroy();
         return;
     }
