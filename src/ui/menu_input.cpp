@@ -25,7 +25,9 @@ public:
     void run() {
         pressButton();
         releaseButtons();
-        for (const auto& selector : menu_.selectors) selector->step(pressed_);
+        for (const auto& selector : menu_.selectors) {
+            if (selector) selector->step(pressed_);
+        }
         pressToggles();
         releaseToggles();
         pressTextBoxes();
@@ -101,12 +103,13 @@ private:
     /// A toggle neither claims its touch nor minds a claim.
     void pressToggles() const {
         for (const auto& toggle : menu_.toggles) {
-            if (pressed_ && pressIsOn(*toggle)) hold(*toggle);
+            if (toggle && pressed_ && pressIsOn(*toggle)) hold(*toggle);
         }
     }
 
     void releaseToggles() const {
         for (const auto& toggle : menu_.toggles) {
+            if (!toggle) continue;
             const std::optional<int> finger = toggle->pressedFinger;
             if (!letGo(*toggle) || !releasedOn(*toggle, finger)) continue;
             toggle->checked = !toggle->checked;
@@ -117,7 +120,7 @@ private:
     void pressTextBoxes() const {
         if (!unclaimedPress()) return;
         for (const auto& box : menu_.textboxes) {
-            if (!pressIsOn(*box)) continue;
+            if (!box || !pressIsOn(*box)) continue;
             box->pressedFinger = pressed_;
             touches_[*pressed_].touchCompleted = true;
             box->focus();
@@ -127,7 +130,7 @@ private:
 
     void releaseTextBoxes() {
         for (const auto& box : menu_.textboxes) {
-            if (!released_ || box->pressedFinger != released_) continue;
+            if (!box || !released_ || box->pressedFinger != released_) continue;
             box->pressedFinger.reset();
             keepFocus_ = true;
         }

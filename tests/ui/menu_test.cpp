@@ -75,6 +75,23 @@ TEST_F(Menu, AToggleFlipsEvenUnderAButton) {
     EXPECT_THAT(chosen(), ElementsAre("toggle"));
 }
 
+TEST_F(Menu, ItemsThatEndedBeforeTheirMenuAreLeftOut) {
+    oMenuObjectTextBox& removed = scr_menu_create_textbox(menu, 0.5, 0.2, "Removed");
+    const oMenuObjectTextBox& kept = scr_menu_create_textbox(menu, 0.5, 0.35, "Kept");
+    scr_menu_create_selector(menu, 0.5, 0.5, 3, 5, 4, "000").destroy();
+    scr_menu_create_toggle(menu, 0.5, 0.65, "ended", false).destroy();
+    const oMenuObjectToggle& toggle = scr_menu_create_toggle(menu, 0.5, 0.8, "toggle", false);
+    const Point removedAt = centreOf(removed);
+    game.tap(kept);
+    scr_menu_remove_item(menu, removed);
+    game.key(Key::Tab);  // Its place in the Tab order is taken by the removed box.
+    EXPECT_TRUE(kept.focused);
+    game.tap(removedAt);
+    game.tap(toggle);
+    EXPECT_TRUE(toggle.checked);
+    EXPECT_THAT(chosen(), ElementsAre("toggle"));
+}
+
 TEST_F(Menu, AButtonHeldWhileAnotherMenuCameAndWentIsLetGoUnselected) {
     const oMenuObjectButton& held = button(0.5, "a");
     game.press(centreOf(held));

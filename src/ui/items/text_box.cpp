@@ -170,7 +170,9 @@ void oMenuObjectTextBox::moveOn() {
     if (!enter && !keys.keyHeld(Key::Tab)) return;
     for (const Key key : {Key::LineFeed, Key::Enter, Key::Tab}) keys.clearKey(key);
 
-    oMenuObject& target = *nextItem();
+    // A box taken out of the menu keeps its place in the order, and is no target.
+    const Handle<oMenuObject> found = nextItem();
+    oMenuObject& target = found ? *found : *this;
     auto* const button = dynamic_cast<oMenuObjectButton*>(&target);
     if (&target == this) {
         activated = enter;
