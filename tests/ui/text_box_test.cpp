@@ -127,6 +127,26 @@ TEST_F(TextBox, LosesTheFocusToATapOutsideUnlessTheButtonKeepsIt) {
     EXPECT_EQ(box.input(), "a");
 }
 
+TEST_F(TextBox, TakesNoKeysOrPointerUnderAPopup) {
+    box.next = button(0.7, "send");
+    game.type("ab");
+    scr_menu_create_popup("Notice");
+    game.wait(0.5);
+    game.type("hidden");
+    game.key(Key::Backspace);
+    game.key(Key::Enter);
+    const Rect area = box.pixelBox();
+    game.drag({area.x1 - 2, area.centre().y}, {area.x0 + 2, area.centre().y});
+    EXPECT_EQ(box.input(), "ab");
+    EXPECT_THAT(chosen(), IsEmpty());
+
+    game.tapTag("ok");
+    game.wait(0.5);
+    game.type("c");
+    EXPECT_TRUE(box.focused);
+    EXPECT_EQ(box.input(), "abc");
+}
+
 TEST_F(TextBox, APasswordIsNeverDrawn) {
     box.keyboardType = KeyboardType::Password;
     game.type("zå");

@@ -53,7 +53,7 @@ void oMenuObjectTextBox::update() {
     labelTimer = value_shift(labelTimer, focused || alwaysLabel || !input_.empty() ? 1 : 0, 3 * dt);
     if (!enabled) focused = false;
 
-    if (focused) {
+    if (focused && takesKeys()) {
         readText();
         if (!multiline) moveOn();
     }
@@ -133,6 +133,17 @@ void oMenuObjectTextBox::steerNativeField(const Rect& box) {
     if (changes(sent_.textScale, calculatedTextScaleLabel()))
         native_textbox_set_text_size(id, nativeTextSize * sent_.textScale);
     if (changes(sent_.multiline, multiline)) native_textbox_android_set_multiline(id, multiline);
+}
+
+// Like the native field, which is switched off under a popup, a drawn box takes neither keys nor
+// the pointer there. What was typed meanwhile was meant for the menus above, so it is dropped when
+// the box is back on top.
+bool oMenuObjectTextBox::takesKeys() {
+    if (hasExternalTextbox) return true;
+    const bool onTop = input_stack_check(*parent);
+    if (onTop && std::exchange(covered_, false)) host.input.typed.clear();
+    if (!onTop) covered_ = true;
+    return onTop;
 }
 
 void oMenuObjectTextBox::readText() {

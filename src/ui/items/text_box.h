@@ -60,6 +60,8 @@ private:
 
     void cleanUp() override;
     void steerNativeField(const Rect& box);
+    /// Whether the focused box may read keys and the pointer in this frame.
+    [[nodiscard]] bool takesKeys();
     void readText();
     void scr_textbox_input();
     void textChanged();
@@ -81,6 +83,7 @@ private:
     bool hasExternalTextbox;
     SentToField sent_;
     bool backupDrawing = false;  ///< Draws the text itself although it has a native field.
+    bool covered_ = false;       ///< Has been focused under another menu since it last read keys.
     bool mouseHeld = false;
     bool initialPress = false;
     double cursorTimer = 0;
