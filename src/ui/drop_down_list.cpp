@@ -39,8 +39,12 @@ void oMenuList::cleanUp() {
     for (const auto& button : buttons) scr_menu_remove_item(*menu, button);
 }
 
-void oMenuList::update() {
+// Before the updates, so that the board sees the closing tap claimed.
+void oMenuList::beforeUpdate() {
     closeOnOutsideTap();
+}
+
+void oMenuList::update() {
     if (!stepFade(fadeTimer, fadeOut, {.opening = 3.5, .closing = 3.5})) {
         destroy();
         return;
@@ -53,9 +57,10 @@ void oMenuList::update() {
 }
 
 void oMenuList::closeOnOutsideTap() {
-    for (const Touch& touch : menu->inputController->touches) {
-        if (touchCooldown < 0 && touch.touchReleased && !box.contains(touch.pressGui))
-            fadeOut = true;
+    for (Touch& touch : menu->inputController->touches) {
+        if (touchCooldown >= 0 || !touch.touchReleased || box.contains(touch.pressGui)) continue;
+        fadeOut = true;
+        touch.touchCompleted = true;  // Buttons still take it; the board leaves it alone.
     }
     touchCooldown -= frameClock.deltaTimeGameS;
 }

@@ -19,6 +19,7 @@ class oMenuList final : public Object {
 public:
     oMenuList(oMenuControl& owner, Point anchor, const std::vector<ListEntry>& entries);
 
+    void beforeUpdate() override;
     void update() override;
     void overlayDraw() override;
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 
@@ -100,6 +101,20 @@ TEST_F(GameScreen, TheConfirmationGoesWithItsMatch) {
     open(GameType::Local, 11);
     EXPECT_EQ(Driver::popupText(), "");
     EXPECT_EQ(gameStore.activeGames.size(), 1U);
+}
+
+TEST_F(GameScreen, TheTapThatClosesTheListPlaysNoMove) {
+    open(GameType::Online, 11);
+    driver.tapTag("more");
+    driver.wait(0.5);
+    tapCell(driver, {5, 5});
+    driver.wait(0.5);
+    EXPECT_THAT(links.calls, testing::IsEmpty());
+    EXPECT_TRUE(std::ranges::none_of(gameScreen().menu->buttons, [](const auto& button) {
+        return button->tag == "remove_game";
+    }));
+    tapCell(driver, {5, 5});
+    EXPECT_THAT(links.calls, ElementsAre("move 5,5"));
 }
 
 TEST_F(GameScreen, ManyWinsAreShownAsANumber) {

@@ -73,7 +73,8 @@ void oGridControl::pressOrTap(const Touch& touch) {
     const std::optional<Cell> cell = aimedCell(touch);
     if (!cell || !userMayMove(*game_)) return;
     if (touch.touchReleased) {
-        scr_execute_place_player(*cell);
+        // A claimed touch is no tap: the drop-down list claims the one that closes it.
+        if (!touch.touchCompleted) scr_execute_place_player(*cell);
     } else if (touch.touchPressed && !touch.touchCompleted && settings.tweenEnabled) {
         if (cells.pieceEaseGrid[*cell] <= 0) cells.pieceEaseList.push_back(*cell);
         cells.pieceUpdateList.push_back(*cell);
