@@ -63,13 +63,11 @@ void scr_network_connect_token_reply(BufferReader& package) {
         giveUpAsOutdated();
         return;
     }
-    const double serverTime = buffer_read_u64(package);
+    // The connection stands whatever the records hold, so it is confirmed before they are read.
+    confirmConnection(buffer_read_u64(package));
     if (code == codeSuccess) {
-        const SessionInfo session = readSessionInfo(package);
-        confirmConnection(serverTime);
-        signIn(session);
+        signIn(readSessionInfo(package));
     } else {
-        confirmConnection(serverTime);
         dropRefusedToken(code);
     }
 }
