@@ -101,6 +101,10 @@ void scr_network_update_password_reply(BufferReader& package) {
 
 void scr_network_reset_password_reply(BufferReader& package) {
     const int result = package.u8();
+    if (!AwaitedReplies::take(awaitedReplies.resets)) {
+        log("Dropped the answer to a password reset that was not asked for");
+        return;
+    }
     auto* form = instance_find<ResetPasswordForm>();
     showAbove(form, resultText(result, "menu_login",
                                {{1, "reset_success"}, {2, "reset_no_user"}, {3, "reset_unsubbed"}},
@@ -118,6 +122,11 @@ void scr_network_update_device_token_reply(BufferReader& package) {
 void scr_network_remove_account_reply(BufferReader& package) {
     const int stage = package.u8();
     const int result = package.u8();
+    if (!AwaitedReplies::take(stage == saltStage ? awaitedReplies.deletions
+                                                 : awaitedReplies.deletionProofs)) {
+        log("Dropped the answer to an account deletion that was not asked for");
+        return;
+    }
     if (stage == saltStage) {
         const auto* form = instance_find<DeleteAccountForm>();
         if (form == nullptr) return;

@@ -59,7 +59,9 @@ void insertHistory(Chat& chat, const std::vector<SharedMessage>& history) {
     std::set<Key> held;
     for (const SharedMessage& message : chat.messages) held.insert(keyOf(message));
     for (const SharedMessage& message : history) {
-        if (!held.contains(keyOf(message))) chat.MessageInsert(message);
+        if (held.contains(keyOf(message))) continue;
+        if (!hasRoomForMessage(chat.otherUser)) return;
+        chat.MessageInsert(message);
     }
 }
 
@@ -75,15 +77,20 @@ void scr_network_chat_message_reply(BufferReader& package) {
         if (chat != nullptr) confirmSentMessage(*chat, echoedStamp, serverStamp);
         return;
     }
+    if (chat == nullptr || !takeSentMessage(*chat, echoedStamp)) {
+        log("Dropped the refusal of a message that was not sent");
+        return;
+    }
+    chatChanged(chatID);
     scr_menu_create_popup(
         resultText(code, "menu_chat", {{4, "message_too_long"}}, "message_issue"));
-    if (chat != nullptr && takeSentMessage(*chat, echoedStamp)) chatChanged(chatID);
 }
 
 void scr_network_chat_message_sent(BufferReader& package) {
     if (!account.signedIn) return;  // It was under way when the user signed out.
     const std::string chatID = buffer_read_guid(package);
     const SharedMessage message = scr_network_read_chat_message(package);
+    if (!hasRoomForMessage(chatID)) return;
     const bool startsChat = findChat(chatID) == nullptr;
     scr_chat_add_message(chatID, message);
     if (startsChat) {

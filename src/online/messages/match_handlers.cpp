@@ -175,10 +175,17 @@ void scr_network_game_board_data_reply(BufferReader& package) {
 }
 
 void scr_network_game_invite_accept_reply(BufferReader& package) {
-    const GamePtr game = readMatch(package);
+    const std::string matchID = buffer_read_guid(package);
     const int code = package.u8();
+    const auto awaited = awaitedReplies.accepts.find(matchID);
+    if (awaited == awaitedReplies.accepts.end()) {
+        log("Dropped the answer to an acceptance that was not asked for");
+        return;
+    }
+    awaitedReplies.accepts.erase(awaited);
     if (code == codeSuccess) return;
 
+    const GamePtr game = gameStore.find(matchID);
     if (game && isCurrentGame(*game)) {
         game->state = GameState::Invite;
         scr_gamecontrol_exit(ExitMode::AtOnce);
