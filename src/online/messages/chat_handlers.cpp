@@ -72,7 +72,7 @@ void scr_network_chat_message_reply(BufferReader& package) {
     const std::string chatID = buffer_read_guid(package);
     const double echoedStamp = buffer_read_u64(package);
     Chat* chat = findChat(chatID);
-    if (code == codeSuccess) {
+    if (code == results::accepted) {
         const double serverStamp = buffer_read_u64(package);
         if (chat != nullptr) confirmSentMessage(*chat, echoedStamp, serverStamp);
         return;
@@ -82,8 +82,8 @@ void scr_network_chat_message_reply(BufferReader& package) {
         return;
     }
     chatChanged(chatID);
-    scr_menu_create_popup(
-        resultText(code, "menu_chat", {{4, "message_too_long"}}, "message_issue"));
+    scr_menu_create_popup(resultText(
+        code, "menu_chat", {{results::messageTooLong, "message_too_long"}}, "message_issue"));
 }
 
 void scr_network_chat_message_sent(BufferReader& package) {
@@ -118,7 +118,7 @@ void scr_network_chat_read_reply(BufferReader&) {}
 
 void scr_network_chat_messages_request_reply(BufferReader& package) {
     Chat* chat = findChat(buffer_read_guid(package));
-    if (package.u8() != codeSuccess || chat == nullptr) return;
+    if (package.u8() != results::accepted || chat == nullptr) return;
     const std::vector<SharedMessage> history = readHistory(package);
     const bool reachedEnd = package.flag();
 
