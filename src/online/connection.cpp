@@ -7,6 +7,7 @@
 #include "foundation/log.h"
 #include "foundation/settings.h"
 #include "foundation/strings.h"
+#include "online/limits.h"
 #include "online/messages/dispatch.h"
 #include "online/scheduler.h"
 #include "online/senders.h"
@@ -98,6 +99,8 @@ void oNetworkConnection::startAttempt() {
     connecting = true;
     lastPacketTimeOut = lastPacketTimeIn = now();
     scr_reset_data_requests();
+    awaitedReplies = {};
+    resetDropLog();
     bufferIncomming = {};
     const ServerAddress address = serverAddress(settings.developerIpOverride);
     socket = host.network->connect(address.hostName, address.port);
@@ -116,8 +119,9 @@ void oNetworkConnection::takeConnectResult(bool succeeded) {
 }
 
 void oNetworkConnection::receive(ByteView bytes) {
-    lastPacketTimeIn = now();
+    // Only a whole frame is a sign of life: a server that trickles out bytes may be stuck.
     while (const std::optional<Bytes> ciphertext = bufferIncomming.take(bytes)) {
+        lastPacketTimeIn = now();
         if (!scr_network_package_parse(*ciphertext)) {
             log("Received a frame that could not be decrypted");
             drop();

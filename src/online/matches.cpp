@@ -1,5 +1,6 @@
 #include "online/matches.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "board/game_store.h"
@@ -7,6 +8,7 @@
 #include "board/view/grid_control.h"
 #include "foundation/account.h"
 #include "foundation/log.h"
+#include "online/limits.h"
 #include "online/names.h"
 #include "online/senders.h"
 
@@ -38,6 +40,16 @@ Game makeGame(const GameInfo& info) {
     return game;
 }
 
+/// A new match needs room in the store.
+bool hasRoomFor(const GameInfo& info) {
+    if (gameStore.find(info.id)) return true;
+    const auto online = std::ranges::count_if(
+        gameStore.all(), [](const GamePtr& game) { return game->type == GameType::Online; });
+    if (static_cast<std::size_t>(online) < maxOnlineMatches) return true;
+    logDropped(Store::Matches);
+    return false;
+}
+
 void dropLastMoveOffGrid(Game& game) {
     if (game.lastPiece && !game.grid.contains(*game.lastPiece)) game.lastPiece.reset();
 }
@@ -62,12 +74,14 @@ Game& merge(const GameInfo& info) {
 }  // namespace
 
 void storeMatch(const GameInfo& info) {
+    if (!hasRoomFor(info)) return;
     Game& game = merge(info);
     game.lastPiece = info.lastPiece;
     replaceBoard(game, Grid(info.side, info.side));
 }
 
 void storeListedMatch(const GameInfo& info) {
+    if (!hasRoomFor(info)) return;
     const GamePtr stored = gameStore.find(info.id);
     const bool outOfSync = stored && stored->turnCount != info.turnCount;
     merge(info);

@@ -22,6 +22,36 @@ inline constexpr std::size_t maxLengthPrefix = 0xFFFF;
 inline constexpr std::size_t maxPackageFromServer = maxLengthPrefix - aesOverhead;
 inline constexpr std::size_t maxPackageToServer = maxPackageFromServer - lengthPrefixSize;
 
+/// The result codes of the server's replies, each named once; docs/protocol.md says which reply
+/// gives which. A code without a name of its own is a general failure.
+namespace results {
+inline constexpr std::uint8_t refused = 0;
+inline constexpr std::uint8_t accepted = 1;
+/// A move's reply counts the other way round.
+inline constexpr std::uint8_t moveAccepted = 0;
+inline constexpr std::uint8_t moveRefused = 1;
+inline constexpr std::uint8_t clientTooOld = 10;
+// Signing in and up.
+inline constexpr std::uint8_t noSuchAccount = 3;
+inline constexpr std::uint8_t wrongSignInPassword = 3;
+inline constexpr std::uint8_t nameTaken = 3;
+inline constexpr std::uint8_t emailTaken = 4;
+inline constexpr std::uint8_t bothTaken = 5;
+inline constexpr std::uint8_t badEmail = 6;
+inline constexpr std::uint8_t badName = 7;
+inline constexpr std::uint8_t bothBad = 8;
+/// Changing the password, and deleting the account.
+inline constexpr std::uint8_t wrongPassword = 2;
+// Resetting the password.
+inline constexpr std::uint8_t noSuchAddress = 2;
+inline constexpr std::uint8_t unsubscribed = 3;
+// Inviting and accepting.
+inline constexpr std::uint8_t noSuchPlayer = 3;
+inline constexpr std::uint8_t tooManyMatches = 4;
+inline constexpr std::uint8_t notYourself = 6;
+inline constexpr std::uint8_t messageTooLong = 4;
+}  // namespace results
+
 /// The first byte of a package. Requests are odd; a reply is its request plus 1, and the notice to
 /// the other user plus 3.
 enum class MessageType : std::uint8_t {

@@ -38,11 +38,17 @@ void writePushRegistration(BufferWriter& package) {
 
 /// For a change that the client has already made to its copy. The records that confirm a connection
 /// overwrite that copy, so a change sent ahead of them would stand on the server alone.
-void sendMatchChange(const BufferWriter& package) {
-    if (isConfirmedConnected()) package_send(package);
+bool sendMatchChange(const BufferWriter& package) {
+    return isConfirmedConnected() && package_send(package);
 }
 
 }  // namespace
+
+bool AwaitedReplies::take(int& count) {
+    if (count == 0) return false;
+    --count;
+    return true;
+}
 
 BufferWriter package_create(MessageType type) {
     return BufferWriter().u8(static_cast<std::uint8_t>(type));
@@ -75,7 +81,7 @@ void scr_network_send_begin_update_password() {
 }
 
 void scr_network_send_account_delete() {
-    package_send(firstStage(MessageType::account_delete));
+    if (package_send(firstStage(MessageType::account_delete))) ++awaitedReplies.deletions;
 }
 
 void scr_network_send_login_proof(const Digest& proof) {
@@ -94,7 +100,9 @@ void scr_network_send_update_password_proofs(const Digest& current, const Digest
 }
 
 void scr_network_send_account_delete_proof(const Digest& proof) {
-    package_send(secondStage(MessageType::account_delete, proof));
+    if (package_send(secondStage(MessageType::account_delete, proof))) {
+        ++awaitedReplies.deletionProofs;
+    }
 }
 
 void scr_network_send_logout() {
@@ -102,7 +110,9 @@ void scr_network_send_logout() {
 }
 
 void scr_network_send_reset_password(std::string_view email) {
-    package_send(package_create(MessageType::reset_password).text(email));
+    if (package_send(package_create(MessageType::reset_password).text(email))) {
+        ++awaitedReplies.resets;
+    }
 }
 
 void scr_network_send_update_piece_type(PieceStyle style) {
@@ -131,7 +141,9 @@ void scr_network_send_game_board_data(const std::string& matchID) {
 }
 
 void scr_network_send_accept_game(const std::string& matchID) {
-    sendMatchChange(packageAbout(MessageType::accept_game, matchID));
+    if (sendMatchChange(packageAbout(MessageType::accept_game, matchID))) {
+        awaitedReplies.accepts.insert(matchID);
+    }
 }
 
 void scr_network_send_game_piece_place(const std::string& matchID, Cell cell) {

@@ -3,6 +3,7 @@
 // Everything that the client sends once a connection is open. Nothing is queued: what is sent while
 // the connection is down is lost.
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,21 @@
 namespace kestrow {
 
 struct ChatMessage;
+
+/// The refusals that the client is waiting for, by the requests that can bring them. A reply that
+/// answers none of them is dropped, so a server can't open popups at will. A new connection waits
+/// for nothing, since the replies to the old one never come.
+struct AwaitedReplies {
+    int resets = 0;                      ///< Password resets.
+    int deletions = 0;                   ///< First stages of an account's deletion.
+    int deletionProofs = 0;              ///< Second stages.
+    std::multiset<std::string> accepts;  ///< Accepted invitations, by match.
+
+    /// Takes one from the count, if there is one to take.
+    static bool take(int& count);
+};
+
+inline AwaitedReplies awaitedReplies;
 
 /// A package that holds its type, for the caller to add the fields to.
 [[nodiscard]] BufferWriter package_create(MessageType type);

@@ -73,7 +73,9 @@ void signIn(const UserInfo& user) {
 void signIn(const SessionInfo& session) {
     signIn(session.user);
     for (const GameInfo& game : session.games) storeListedMatch(game);
-    for (const ChatInfo& chat : session.chats) replaceChat(chat.otherUser, chat.readTimeStamp);
+    for (const ChatInfo& chat : session.chats) {
+        if (hasRoomForChat(chat.otherUser)) replaceChat(chat.otherUser, chat.readTimeStamp);
+    }
 }
 
 void scr_logout(LogoutBy by) {

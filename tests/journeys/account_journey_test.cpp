@@ -9,6 +9,7 @@
 #include "foundation/settings.h"
 #include "online/connection.h"
 #include "online/messages/dispatch.h"
+#include "online/senders.h"
 #include "screens/account/account_screen.h"
 #include "screens/account/change_password_screen.h"
 #include "screens/account/delete_account_screen.h"
@@ -144,6 +145,7 @@ TEST_F(AccountJourney, AsksForAPasswordReset) {
     driver.tapTag("send");
     expectPopup("menu_login", "reset_failed");  // The development server sends no mail.
 
+    ++awaitedReplies.resets;  // A server that can send mail answers the one asked for.
     scr_network_package_execute(package_create(MessageType::reset_password_reply).u8(1).written());
     expectPopup("menu_login", "reset_success");
     EXPECT_FALSE(isOpen<oMenuForgotPasswordPopup>());

@@ -4,6 +4,7 @@
 
 #include "board/game_store.h"
 #include "board/screen/game_control.h"
+#include "dev_server/dispatch.h"
 #include "foundation/strings.h"
 #include "online/chat/panel.h"
 #include "online/connection.h"
@@ -23,6 +24,10 @@ protected:
         server.pointProgramAt(driver, ann);
         driver.start();
         await([] { return account.signedIn; });
+    }
+
+    static int boardRequestsAnswered() {
+        return server::requestsAnswered.at(static_cast<std::size_t>(MessageType::game_board_data));
     }
 
     void await(const std::function<bool()>& condition) {
@@ -126,6 +131,7 @@ TEST_F(OnlinePlay, DeclinesAnInvitation) {
 
 TEST_F(OnlinePlay, EachWinsARoundAndTheLoserStartsTheNext) {
     startMatch();
+    const int boardRequests = boardRequestsAnswered();
     for (int x = 3; x < 7; ++x) {
         annPlays({x, 4});
         bobPlays({x, 5});
@@ -150,7 +156,8 @@ TEST_F(OnlinePlay, EachWinsARoundAndTheLoserStartsTheNext) {
     await([] { return !boardView().resetting; });
     annPlays({5, 5});
     EXPECT_EQ(game().turnCount, 22);
-    EXPECT_EQ(driver.desktop.logged("ownloading grid"), 0);
+    driver.wait(1);  // Time for a board request that the last move set off.
+    EXPECT_EQ(boardRequestsAnswered(), boardRequests);  // Client and server agreed throughout.
 }
 
 TEST_F(OnlinePlay, ChatsWithEmojiTypingAndAnUnreadCount) {

@@ -155,6 +155,10 @@ TEST_F(AccountMessagesTest, EveryRefusalShowsItsTextAndClosesNothing) {
         {"82 06", "menu_new_game", "response_not_yourself"},
         {"82 05", "menu_new_game", "response_fail"},
     };
+    // The refusals that only answer a request of the client's.
+    for (int left = 3; left > 0; --left) scr_network_send_reset_password("ann@example.org");
+    scr_network_send_account_delete();
+    for (int left = 2; left > 0; --left) scr_network_send_account_delete_proof(Digest{});
     for (const auto& [reply, section, key] : refusals) {
         server.deliver(reply);
         auto* popup = instance_find<oMenuPopup>();
@@ -167,9 +171,11 @@ TEST_F(AccountMessagesTest, EveryRefusalShowsItsTextAndClosesNothing) {
 
 TEST_F(AccountMessagesTest, AResetIsReportedWithOrWithoutItsPopup) {
     connect();
+    scr_network_send_reset_password("ann@example.org");
     server.deliver("2E 01");
     EXPECT_EQ(takePopup(), localize("menu_login", "reset_success"));
     auto& form = instance_create<BareForm<ResetPasswordForm>>();
+    scr_network_send_reset_password("ann@example.org");
     server.deliver("2E 01");
     EXPECT_TRUE(form.closed);
 }
@@ -209,6 +215,8 @@ TEST_F(AccountMessagesTest, SigningOutForgetsWhatIsOnlineAndTellsTheServerOnce) 
 TEST_F(AccountMessagesTest, DeletingTheAccountSignsOutWithoutALogout) {
     signIn();
     auto& form = instance_create<FilledForm<DeleteAccountForm>>();
+    scr_network_send_account_delete();
+    server.takeSent();
     server.deliver("3E 00 01" + salt);
     EXPECT_FALSE(form.closed);
     server.deliver("3E 01 01");

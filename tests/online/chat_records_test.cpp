@@ -109,10 +109,11 @@ TEST_F(ChatRecordsTest, AConfirmationRestampsOnlyTheUsersOwnWaitingMessage) {
 TEST_F(ChatRecordsTest, ARefusalTakesOutOnlyTheUsersOwnWaitingMessage) {
     signIn();
     addSent(1000, "mine");
+    addSent(2000, "mine too");
     bobSays(1000, "same stamp");
     server.deliver("C2 04" + bobID + number(1000, 8));
     EXPECT_EQ(Driver::popupText(), localize("menu_chat", "message_too_long"));
-    server.deliver("C2 02" + bobID + number(1000, 8));
+    server.deliver("C2 02" + bobID + number(2000, 8));
     EXPECT_EQ(Driver::popupText(), localize("menu_chat", "message_issue"));
     EXPECT_THAT(textsOf(chats.at(bobID)), ElementsAre("same stamp"));
 }

@@ -2,6 +2,7 @@
 #include "foundation/settings.h"
 #include "online/forms.h"
 #include "online/online_fixture.h"
+#include "online/senders.h"
 #include "online/session.h"
 #include "support/board_steps.h"
 #include "support/screen_steps.h"
@@ -315,6 +316,7 @@ TEST_F(MatchMessagesTest, AnAcceptanceRefusedAfterLeavingTheMatchCanBeAnsweredAg
 
 TEST_F(MatchMessagesTest, ARefusedAcceptanceOfAnotherMatchOnlyShowsItsPopup) {
     play();
+    scr_network_send_accept_game(otherMatchID);
     server.deliver("88" + otherMatchID + "02");
     EXPECT_EQ(Driver::popupText(), localize("menu_main", "accept_issue"));
     EXPECT_TRUE(boardView().enabled);

@@ -7,9 +7,6 @@
 namespace kestrow::server {
 namespace {
 
-constexpr std::uint8_t wrongPassword = 2;
-constexpr std::uint8_t noSuchAddress = 2;
-
 std::uint8_t checkProof(const User* user, const Digest& proof) {
     if (user == nullptr) return refused;
     return secretsEqual(proof, user->proof) ? accepted : wrongPassword;

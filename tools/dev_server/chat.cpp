@@ -12,8 +12,6 @@ constexpr std::size_t historyFieldsSize = 32;
 /// The client takes stamps that are 1 ms apart for equal.
 constexpr std::uint64_t minStampDistance = 2;
 
-constexpr std::uint8_t messageTooLong = 4;
-
 /// Null unless the signed-in user has a chat with `other`.
 Conversation* ownConversation(const Request& request, const Id& other) {
     if (!request.session.user) return nullptr;

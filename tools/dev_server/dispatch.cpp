@@ -8,8 +8,6 @@
 namespace kestrow::server {
 namespace {
 
-constexpr std::uint8_t clientTooOld = 10;
-
 void ping(Request& request) {
     const std::uint64_t echo = request.fields.u64();
     request.reply(package_create(MessageType::ping_reply).u64(echo).u64(serverTime()));
@@ -64,7 +62,10 @@ void handleRequest(World& world, Session& session, ByteView package) {
     Request request{world, session, BufferReader(package)};
     const auto type = static_cast<MessageType>(request.fields.u8());
     for (const auto& [handled, handler] : handlers) {
-        if (handled == type) return handler(request);
+        if (handled != type) continue;
+        handler(request);
+        ++requestsAnswered.at(static_cast<std::size_t>(type));
+        return;
     }
     throw DecodeError("unknown request");
 }

@@ -12,14 +12,6 @@ constexpr int maxCountedMatches = 50;
 constexpr std::array<int, 3> boardSizes{11, 15, unlimitedSize};
 constexpr Cell noMove{255, 255};
 
-constexpr std::uint8_t noSuchPlayer = 3;
-constexpr std::uint8_t tooManyMatches = 4;
-constexpr std::uint8_t notYourself = 6;
-
-// Unlike every other reply, that to a move has 0 for success.
-constexpr std::uint8_t moveAccepted = 0;
-constexpr std::uint8_t moveRefused = 1;
-
 std::uint64_t serverSeconds() {
     return serverTime() / 1000;
 }

@@ -8,9 +8,7 @@
 
 namespace kestrow::server {
 
-// The result codes that most replies share.
-inline constexpr std::uint8_t refused = 0;
-inline constexpr std::uint8_t accepted = 1;
+using namespace results;  // The result codes, by the names that the client knows them by.
 
 /// A package from a client, after its type byte. A handler reads all of its fields before it
 /// changes anything, because a field that is missing throws `DecodeError`. It always answers.

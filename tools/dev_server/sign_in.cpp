@@ -15,18 +15,6 @@ constexpr int maxNameLength = 32;
 constexpr std::size_t maxLanguageLength = 35;
 constexpr std::size_t maxTokensPerUser = 16;
 
-// Results of signing in.
-constexpr std::uint8_t noSuchAccount = 3;
-constexpr std::uint8_t wrongPassword = 3;
-
-// Results of signing up.
-constexpr std::uint8_t nameTaken = 3;
-constexpr std::uint8_t emailTaken = 4;
-constexpr std::uint8_t bothTaken = 5;
-constexpr std::uint8_t badEmail = 6;
-constexpr std::uint8_t badName = 7;
-constexpr std::uint8_t bothBad = 8;
-
 void writeUserInfo(BufferWriter& package, const User& user) {
     package.bytes(user.id).text(user.name).u8(byteOf(user.style)).flag(false).text(user.email);
     package.s32(user.wins).s32(user.losses).text(user.language);
@@ -108,7 +96,7 @@ void finishSignIn(Request& request, BufferWriter& reply) {
     const std::optional<Id>& id = request.session.signingIn;
     if (!id || !request.world.users.contains(*id)) return request.reply(reply.u8(refused));
     User& user = request.world.users.at(*id);
-    if (!secretsEqual(proof, user.proof)) return request.reply(reply.u8(wrongPassword));
+    if (!secretsEqual(proof, user.proof)) return request.reply(reply.u8(wrongSignInPassword));
 
     request.session.signingIn.reset();
     reply.u8(accepted).bytes(enterWithNewToken(request, user));

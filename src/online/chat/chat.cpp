@@ -4,6 +4,7 @@
 
 #include "foundation/frame_clock.h"
 #include "online/chat/panel.h"
+#include "online/limits.h"
 
 namespace kestrow {
 namespace {
@@ -59,6 +60,20 @@ bool Chat::otherUserTyping() const {
 Chat* findChat(const std::string& chatID) {
     const auto found = chats.find(chatID);
     return found == chats.end() ? nullptr : &found->second;
+}
+
+bool hasRoomForChat(const std::string& chatID) {
+    if (chats.size() < maxChats || chats.contains(chatID)) return true;
+    logDropped(Store::Chats);
+    return false;
+}
+
+bool hasRoomForMessage(const std::string& chatID) {
+    const Chat* chat = findChat(chatID);
+    if (chat == nullptr) return hasRoomForChat(chatID);
+    if (chat->messages.size() < maxMessagesPerChat) return true;
+    logDropped(Store::Messages);
+    return false;
 }
 
 void scr_chat_add_message(const std::string& chatID, SharedMessage message) {

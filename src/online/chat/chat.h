@@ -66,6 +66,12 @@ inline std::map<std::string, Chat> chats;
 /// Null when there is none.
 [[nodiscard]] Chat* findChat(const std::string& chatID);
 
+/// Whether the store takes a chat of that id: it holds it, or has room for one more (see
+/// "online/limits.h"). The first refusal on a connection is logged.
+[[nodiscard]] bool hasRoomForChat(const std::string& chatID);
+/// The same for one more message of the server's in that chat, which may be new.
+[[nodiscard]] bool hasRoomForMessage(const std::string& chatID);
+
 /// Stores a message, starting the chat if need be, and keeps the chat panel in step.
 void scr_chat_add_message(const std::string& chatID, SharedMessage message);
 

@@ -26,12 +26,12 @@ void sendProof(const PasswordForm& form, BufferReader& package, void (*send)(con
 
 std::string signUpRefusal(int result) {
     return resultText(result, "menu_sign_up",
-                      {{3, "reply_username_used"},
-                       {4, "reply_email_used"},
-                       {5, "reply_both_used"},
-                       {6, "reply_bad_email"},
-                       {7, "reply_bad_username"},
-                       {8, "reply_bad_both"}},
+                      {{results::nameTaken, "reply_username_used"},
+                       {results::emailTaken, "reply_email_used"},
+                       {results::bothTaken, "reply_both_used"},
+                       {results::badEmail, "reply_bad_email"},
+                       {results::badName, "reply_bad_username"},
+                       {results::bothBad, "reply_bad_both"}},
                       "reply_failed");
 }
 
@@ -43,9 +43,11 @@ void scr_network_login_reply(BufferReader& package) {
     if (form == nullptr) return;
 
     const int result = package.u8();
-    if (result != codeSuccess) {
-        const char* key = stage == saltStage ? "account_not_found" : "invalid_password";
-        showAbove(form, resultText(result, "menu_login", {{3, key}}, "sign_in_error"));
+    if (result != results::accepted) {
+        const bool salt = stage == saltStage;
+        const int named = salt ? results::noSuchAccount : results::wrongSignInPassword;
+        const char* key = salt ? "account_not_found" : "invalid_password";
+        showAbove(form, resultText(result, "menu_login", {{named, key}}, "sign_in_error"));
     } else if (stage == saltStage) {
         sendProof(*form, package, scr_network_send_login_proof);
     } else {
@@ -64,7 +66,7 @@ void scr_network_signup_reply(BufferReader& package) {
     if (form == nullptr) return;
 
     const int result = package.u8();
-    if (result != codeSuccess) {
+    if (result != results::accepted) {
         if (stage == saltStage) showAbove(form, signUpRefusal(result));
     } else if (stage == saltStage) {
         sendProof(*form, package, scr_network_send_signup_proof);
@@ -78,7 +80,7 @@ void scr_network_signup_reply(BufferReader& package) {
 }
 
 void scr_network_logout_reply(BufferReader& package) {
-    if (package.u8() == codeSuccess && account.inAccount) scr_logout(LogoutBy::Server);
+    if (package.u8() == results::accepted && account.inAccount) scr_logout(LogoutBy::Server);
 }
 
 void scr_network_update_password_reply(BufferReader& package) {
@@ -92,20 +94,27 @@ void scr_network_update_password_reply(BufferReader& package) {
         scr_network_send_update_password_proofs(current, next);
     } else if (stage == proofStage) {
         const int result = package.u8();
-        if (result == codeSuccess) form->closeForm();
-        showAbove(form,
-                  resultText(result, "menu_account", {{1, "pass_updated"}, {2, "pass_incorrect"}},
-                             "pass_update_fail"));
+        if (result == results::accepted) form->closeForm();
+        showAbove(form, resultText(result, "menu_account",
+                                   {{results::accepted, "pass_updated"},
+                                    {results::wrongPassword, "pass_incorrect"}},
+                                   "pass_update_fail"));
     }
 }
 
 void scr_network_reset_password_reply(BufferReader& package) {
     const int result = package.u8();
+    if (!AwaitedReplies::take(awaitedReplies.resets)) {
+        log("Dropped the answer to a password reset that was not asked for");
+        return;
+    }
     auto* form = instance_find<ResetPasswordForm>();
     showAbove(form, resultText(result, "menu_login",
-                               {{1, "reset_success"}, {2, "reset_no_user"}, {3, "reset_unsubbed"}},
+                               {{results::accepted, "reset_success"},
+                                {results::noSuchAddress, "reset_no_user"},
+                                {results::unsubscribed, "reset_unsubbed"}},
                                "reset_failed"));
-    if (result == codeSuccess && form != nullptr) form->closeForm();
+    if (result == results::accepted && form != nullptr) form->closeForm();
 }
 
 void scr_network_update_device_token_reply(BufferReader& package) {
@@ -118,20 +127,26 @@ void scr_network_update_device_token_reply(BufferReader& package) {
 void scr_network_remove_account_reply(BufferReader& package) {
     const int stage = package.u8();
     const int result = package.u8();
+    if (!AwaitedReplies::take(stage == saltStage ? awaitedReplies.deletions
+                                                 : awaitedReplies.deletionProofs)) {
+        log("Dropped the answer to an account deletion that was not asked for");
+        return;
+    }
     if (stage == saltStage) {
         const auto* form = instance_find<DeleteAccountForm>();
         if (form == nullptr) return;
-        if (result == codeSuccess) {
+        if (result == results::accepted) {
             scr_network_send_account_delete_proof(
                 hash_password(form->password(), package.bytes(saltSize)));
         } else {
             scr_menu_create_popup(localize("menu_account", "delete_wrong"));
         }
-    } else if (result == codeSuccess) {
+    } else if (result == results::accepted) {
         scr_logout(LogoutBy::Server);
     } else {
-        scr_menu_create_popup(
-            resultText(result, "menu_account", {{2, "delete_incorrect_pass"}}, "delete_wrong"));
+        scr_menu_create_popup(resultText(result, "menu_account",
+                                         {{results::wrongPassword, "delete_incorrect_pass"}},
+                                         "delete_wrong"));
     }
 }
 
@@ -144,7 +159,7 @@ void scr_network_removed_account(BufferReader& package) {
 }
 
 void scr_network_update_language_reply(BufferReader& package) {
-    if (package.u8() == codeSuccess) return;
+    if (package.u8() == results::accepted) return;
     scr_menu_create_popup(localize("menu_settings", "language_failed"));
 }
 

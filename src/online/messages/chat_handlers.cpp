@@ -59,7 +59,9 @@ void insertHistory(Chat& chat, const std::vector<SharedMessage>& history) {
     std::set<Key> held;
     for (const SharedMessage& message : chat.messages) held.insert(keyOf(message));
     for (const SharedMessage& message : history) {
-        if (!held.contains(keyOf(message))) chat.MessageInsert(message);
+        if (held.contains(keyOf(message))) continue;
+        if (!hasRoomForMessage(chat.otherUser)) return;
+        chat.MessageInsert(message);
     }
 }
 
@@ -70,20 +72,25 @@ void scr_network_chat_message_reply(BufferReader& package) {
     const std::string chatID = buffer_read_guid(package);
     const double echoedStamp = buffer_read_u64(package);
     Chat* chat = findChat(chatID);
-    if (code == codeSuccess) {
+    if (code == results::accepted) {
         const double serverStamp = buffer_read_u64(package);
         if (chat != nullptr) confirmSentMessage(*chat, echoedStamp, serverStamp);
         return;
     }
-    scr_menu_create_popup(
-        resultText(code, "menu_chat", {{4, "message_too_long"}}, "message_issue"));
-    if (chat != nullptr && takeSentMessage(*chat, echoedStamp)) chatChanged(chatID);
+    if (chat == nullptr || !takeSentMessage(*chat, echoedStamp)) {
+        log("Dropped the refusal of a message that was not sent");
+        return;
+    }
+    chatChanged(chatID);
+    scr_menu_create_popup(resultText(
+        code, "menu_chat", {{results::messageTooLong, "message_too_long"}}, "message_issue"));
 }
 
 void scr_network_chat_message_sent(BufferReader& package) {
     if (!account.signedIn) return;  // It was under way when the user signed out.
     const std::string chatID = buffer_read_guid(package);
     const SharedMessage message = scr_network_read_chat_message(package);
+    if (!hasRoomForMessage(chatID)) return;
     const bool startsChat = findChat(chatID) == nullptr;
     scr_chat_add_message(chatID, message);
     if (startsChat) {
@@ -111,7 +118,7 @@ void scr_network_chat_read_reply(BufferReader&) {}
 
 void scr_network_chat_messages_request_reply(BufferReader& package) {
     Chat* chat = findChat(buffer_read_guid(package));
-    if (package.u8() != codeSuccess || chat == nullptr) return;
+    if (package.u8() != results::accepted || chat == nullptr) return;
     const std::vector<SharedMessage> history = readHistory(package);
     const bool reachedEnd = package.flag();
 

@@ -13,8 +13,6 @@
 namespace kestrow {
 namespace {
 
-constexpr int codeTooOld = 10;
-
 /// Milliseconds; stands in for half a round trip until a ping has measured one.
 constexpr double assumedLatency = 30;
 
@@ -47,10 +45,10 @@ void dropRefusedToken(int code) {
 
 void scr_network_connection_finished(BufferReader& package) {
     const int code = package.u8();
-    if (code == codeSuccess) {
+    if (code == results::accepted) {
         confirmConnection(buffer_read_u64(package));
         log("Connected to main Kestrow server!");
-    } else if (code == codeTooOld) {
+    } else if (code == results::clientTooOld) {
         giveUpAsOutdated();
     } else {
         log("FAILED TO CONNECT! FAILURE REASON: ", code);
@@ -59,17 +57,15 @@ void scr_network_connection_finished(BufferReader& package) {
 
 void scr_network_connect_token_reply(BufferReader& package) {
     const int code = package.u8();
-    if (code == codeTooOld) {
+    if (code == results::clientTooOld) {
         giveUpAsOutdated();
         return;
     }
-    const double serverTime = buffer_read_u64(package);
-    if (code == codeSuccess) {
-        const SessionInfo session = readSessionInfo(package);
-        confirmConnection(serverTime);
-        signIn(session);
+    // The connection stands whatever the records hold, so it is confirmed before they are read.
+    confirmConnection(buffer_read_u64(package));
+    if (code == results::accepted) {
+        signIn(readSessionInfo(package));
     } else {
-        confirmConnection(serverTime);
         dropRefusedToken(code);
     }
 }

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "foundation/buffer.h"
+#include "online/protocol.h"
 
 namespace kestrow {
 
@@ -53,9 +54,6 @@ void scr_network_chat_typing_reply(BufferReader& package);
 void scr_network_chat_typing_update(BufferReader& package);
 void scr_network_chat_read_reply(BufferReader& package);
 void scr_network_chat_messages_request_reply(BufferReader& package);
-
-/// The result code of success, in every reply but the one to a move.
-inline constexpr int codeSuccess = 1;
 
 /// The text for a result code: that of its key in the section, or else that of `otherKey`.
 [[nodiscard]] std::string resultText(int code, std::string_view section,

@@ -19,8 +19,6 @@
 namespace kestrow {
 namespace {
 
-constexpr int codeMoveAccepted = 0;
-
 /// Where a match stands after a move of either player.
 struct MoveOutcome {
     double playTime = 0;
@@ -143,11 +141,11 @@ void scr_network_game_create_reply(BufferReader& package) {
     if (form == nullptr) return;
 
     const int code = package.u8();
-    if (code != codeSuccess) {
+    if (code != results::accepted) {
         showAbove(form, resultText(code, "menu_new_game",
-                                   {{3, "response_no_player"},
-                                    {4, "response_max_games"},
-                                    {6, "response_not_yourself"}},
+                                   {{results::noSuchPlayer, "response_no_player"},
+                                    {results::tooManyMatches, "response_max_games"},
+                                    {results::notYourself, "response_not_yourself"}},
                                    "response_fail"));
         return;
     }
@@ -158,7 +156,7 @@ void scr_network_game_create_reply(BufferReader& package) {
 
 void scr_network_game_info_reply(BufferReader& package) {
     if (!account.signedIn) return;  // It was under way when the user signed out.
-    if (package.u8() == codeSuccess) storeMatch(scr_network_read_game_info(package));
+    if (package.u8() == results::accepted) storeMatch(scr_network_read_game_info(package));
 }
 
 void scr_network_game_board_data_reply(BufferReader& package) {
@@ -175,24 +173,31 @@ void scr_network_game_board_data_reply(BufferReader& package) {
 }
 
 void scr_network_game_invite_accept_reply(BufferReader& package) {
-    const GamePtr game = readMatch(package);
+    const std::string matchID = buffer_read_guid(package);
     const int code = package.u8();
-    if (code == codeSuccess) return;
+    const auto awaited = awaitedReplies.accepts.find(matchID);
+    if (awaited == awaitedReplies.accepts.end()) {
+        log("Dropped the answer to an acceptance that was not asked for");
+        return;
+    }
+    awaitedReplies.accepts.erase(awaited);
+    if (code == results::accepted) return;
 
+    const GamePtr game = gameStore.find(matchID);
     if (game && isCurrentGame(*game)) {
         game->state = GameState::Invite;
         scr_gamecontrol_exit(ExitMode::AtOnce);
         boardView().enabled = false;
     }
     // After the main menu has been made, so as to be in front of it.
-    scr_menu_create_popup(
-        resultText(code, "menu_main", {{4, "too_many_games_smol"}}, "accept_issue"));
+    scr_menu_create_popup(resultText(
+        code, "menu_main", {{results::tooManyMatches, "too_many_games_smol"}}, "accept_issue"));
 }
 
 void scr_network_game_piece_place_reply(BufferReader& package) {
     const std::string matchID = buffer_read_guid(package);
     const GamePtr game = gameStore.find(matchID);
-    if (package.u8() != codeMoveAccepted || !game) {
+    if (package.u8() != results::moveAccepted || !game) {
         log("Placement was incorrect. Downloading grid again");
         if (game) takeBackRefusedMove(*game);
         scr_network_send_game_board_data(matchID);
@@ -254,7 +259,7 @@ void scr_network_game_restarted(BufferReader& package) {
 
 void scr_network_game_remove_reply(BufferReader& package) {
     const std::string matchID = buffer_read_guid(package);
-    if (package.u8() == codeSuccess) {
+    if (package.u8() == results::accepted) {
         scr_remove_game(matchID);
     } else {
         log("Error when removing game from server");

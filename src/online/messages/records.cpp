@@ -3,14 +3,22 @@
 #include <algorithm>
 
 #include "foundation/guid.h"
+#include "foundation/log.h"
 
 namespace kestrow {
 namespace {
 
-int readWithin(BufferReader& package, int lowest, int highest, const std::string& what) {
-    const int value = package.u8();
-    if (value < lowest || value > highest) throw DecodeError("impossible " + what);
+constexpr int lowestState = 0;
+constexpr int highestState = 2;
+
+template <class Error = DecodeError>
+int within(int value, int lowest, int highest, const std::string& what) {
+    if (value < lowest || value > highest) throw Error("impossible " + what);
     return value;
+}
+
+int readWithin(BufferReader& package, int lowest, int highest, const std::string& what) {
+    return within(package.u8(), lowest, highest, what);
 }
 
 ChatInfo readChatInfo(BufferReader& package) {
@@ -32,21 +40,25 @@ UserInfo scr_network_read_user_info(BufferReader& package) {
 }
 
 GameInfo scr_network_read_game_info(BufferReader& package) {
-    // The fields of a braced list are read in their order.
+    // The fields of a braced list are read in their order. The three that can be impossible are
+    // checked once the whole record has been read.
     GameInfo game{.id = buffer_read_guid(package),
                   .myPiece = package.u8() == 1 ? Slot::Cross : Slot::Ring,
                   .otherID = buffer_read_guid(package),
                   .otherName = package.text(),
                   .otherStyle = static_cast<PieceStyle>(package.s8()),
-                  .state = readState(package),
-                  .turn = readSlot(package),
+                  .state = static_cast<GameState>(package.u8()),
+                  .turn = static_cast<Slot>(package.u8()),
                   .turnCount = package.s32(),
                   .player1Wins = package.s32(),
                   .player2Wins = package.s32(),
                   .lastPlayTime = buffer_read_u64(package),
                   .lastPiece = readCell(package),
-                  .side = readBoardSide(package),
+                  .side = package.u8(),
                   .unbounded = package.flag()};
+    within<ImpossibleRecord>(static_cast<int>(game.state), lowestState, highestState, "state");
+    within<ImpossibleRecord>(static_cast<int>(game.turn), 1, 2, "slot");
+    within<ImpossibleRecord>(game.side, 1, largestGridSide, "board size");
     if (game.lastPiece->x >= game.side || game.lastPiece->y >= game.side) game.lastPiece.reset();
     return game;
 }
@@ -60,9 +72,21 @@ SharedMessage scr_network_read_chat_message(BufferReader& package) {
 SessionInfo readSessionInfo(BufferReader& package) {
     SessionInfo session;
     session.user = scr_network_read_user_info(package);
-    session.games = readList(package, scr_network_read_game_info);
+    session.games = readGameInfos(package);
     session.chats = readList(package, readChatInfo);
     return session;
+}
+
+std::vector<GameInfo> readGameInfos(BufferReader& package) {
+    std::vector<GameInfo> games;
+    for (int left = package.u8(); left > 0; --left) {
+        try {
+            games.push_back(scr_network_read_game_info(package));
+        } catch (const ImpossibleRecord& error) {
+            log("Passed over a match record: ", error.what());
+        }
+    }
+    return games;
 }
 
 SessionToken readToken(BufferReader& package) {
@@ -80,7 +104,7 @@ Slot readSlot(BufferReader& package) {
 }
 
 GameState readState(BufferReader& package) {
-    return static_cast<GameState>(readWithin(package, 0, 2, "state"));
+    return static_cast<GameState>(readWithin(package, lowestState, highestState, "state"));
 }
 
 Cell readCell(BufferReader& package) {

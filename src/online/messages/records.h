@@ -59,9 +59,18 @@ struct SessionInfo {
     std::vector<ChatInfo> chats;
 };
 
+/// A record read to its end that holds an impossible value. A list passes over it, since the next
+/// record starts where it ends.
+class ImpossibleRecord : public DecodeError {
+public:
+    using DecodeError::DecodeError;
+};
+
 [[nodiscard]] UserInfo scr_network_read_user_info(BufferReader& package);
 [[nodiscard]] GameInfo scr_network_read_game_info(BufferReader& package);
 [[nodiscard]] SharedMessage scr_network_read_chat_message(BufferReader& package);
+/// A count of one byte and that many match records, without those that are impossible.
+[[nodiscard]] std::vector<GameInfo> readGameInfos(BufferReader& package);
 [[nodiscard]] SessionInfo readSessionInfo(BufferReader& package);
 
 [[nodiscard]] SessionToken readToken(BufferReader& package);
