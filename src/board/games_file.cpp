@@ -166,6 +166,8 @@ GamePtr deserialize_game(const JsonObject& object) {
                                    deserialize_difficulty(stored("difficulty", "easy")));
     readBoard(stored("board", ""), game->grid);
     game->identifier = stored("id", game->identifier);
+    // The empty identifier stands for "no match" wherever a match is named.
+    if (game->identifier.empty()) throw DecodeError("its identifier is empty");
     // With no one to move, a match could never go on.
     const Slot turn = deserialize_game_piece(stored("turn", "cross"));
     game->turn = turn == Slot::None ? Slot::Cross : turn;

@@ -76,7 +76,8 @@ TEST_F(GamesFile, SkipsWhatCannotBeAMatchAndKeepsTheOriginal) {
     for (const std::string entry :
          {"7", R"({"board_size":0})", R"({"board_size":128})", R"({"board_size":1e99})",
           R"({"board_size":2.5})", R"({"board":"not base64"})", R"({"board":"AIE="})",
-          R"({"board":"CYE=","board_size":2})", R"({"type":"online"})", R"({"id":"A"})"}) {
+          R"({"board":"CYE=","board_size":2})", R"({"type":"online"})", R"({"id":"A"})",
+          R"({"id":""})"}) {
         SCOPED_TRACE(entry);
         const std::string text = R"([{"id":"A"},)" + entry + R"(,{"id":"B"}])";
         load(text);
