@@ -102,6 +102,7 @@ oInit::oInit(Scene mainScene) : mainScene_(std::move(mainScene)) {
                                                            : themeNames.front());
     scr_ai_init();
     scr_emoji_setup();
+    loadCommonPasswords();
     importTexts();
     loadFonts();
 }

@@ -19,7 +19,6 @@ namespace kestrow {
 namespace {
 
 constexpr std::string_view fileName = "games.json";
-constexpr std::string_view damagedFileName = "games.json.damaged";
 
 /// The stored texts of an enumeration, by number, and what stands for anything else.
 template <class Enum>
@@ -94,13 +93,6 @@ bool loadEntries(std::string_view text) {
     return complete;
 }
 
-/// A file that can't be read can't be copied either, but it can be moved out of the way.
-void setUnreadableFileAside() {
-    std::error_code error;
-    std::filesystem::rename(host.saveArea / fileName, host.saveArea / damagedFileName, error);
-    log(fileName, " could not be read", error ? ", nor set aside" : "");
-}
-
 }  // namespace
 
 std::string composeGamesFile() {
@@ -124,11 +116,8 @@ void scr_load_games() {
     const std::filesystem::path path = host.saveArea / fileName;
     if (!fileExists(path)) return;
     const std::optional<std::string> text = readFile(path);
-    if (!text) {
-        setUnreadableFileAside();
-    } else if (!loadEntries(*text)) {
-        scr_save_to_disk(*text, damagedFileName);
-    }
+    if (!text) log(fileName, " could not be read");
+    if (!text || !loadEntries(*text)) setDamagedFileAside(fileName);
 }
 
 JsonObject serialize_game(const Game& game) {
@@ -166,6 +155,8 @@ GamePtr deserialize_game(const JsonObject& object) {
                                    deserialize_difficulty(stored("difficulty", "easy")));
     readBoard(stored("board", ""), game->grid);
     game->identifier = stored("id", game->identifier);
+    // The empty identifier stands for "no match" wherever a match is named.
+    if (game->identifier.empty()) throw DecodeError("its identifier is empty");
     // With no one to move, a match could never go on.
     const Slot turn = deserialize_game_piece(stored("turn", "cross"));
     game->turn = turn == Slot::None ? Slot::Cross : turn;

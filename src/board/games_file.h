@@ -16,8 +16,8 @@ bool scr_save_games();
 /// The text of the file. Only matches whose turn count has moved on are encoded again.
 [[nodiscard]] std::string composeGamesFile();
 
-/// Adds the file's matches to the store. If any of it can't be loaded, the file is first kept as
-/// "games.json.damaged".
+/// Adds the file's matches to the store. If any of it can't be loaded, the file is first kept
+/// beside it as "games.json.damaged" (or the next free name after that).
 void scr_load_games();
 
 [[nodiscard]] JsonObject serialize_game(const Game& game);

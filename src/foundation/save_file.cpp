@@ -1,5 +1,8 @@
 #include "foundation/save_file.h"
 
+#include <filesystem>
+#include <string>
+
 #include "foundation/log.h"
 #include "foundation/numbers.h"
 #include "platform/host.h"
@@ -39,6 +42,25 @@ std::string json_encode_safe(const std::map<std::string, std::optional<std::stri
 bool scr_save_to_disk(std::string_view text, std::string_view fileName, FileAccess access) {
     const std::error_code error = replaceFile(host.saveArea / fileName, text, access);
     if (error) log("Could not write ", fileName, ": ", error.message());
+    return !error;
+}
+
+bool setDamagedFileAside(std::string_view fileName) {
+    namespace fs = std::filesystem;
+    const fs::path original = host.saveArea / fileName;
+    const std::string stem = std::string(fileName) + ".damaged";
+    fs::path aside = host.saveArea / stem;
+    std::error_code error;
+    for (int number = 2; fs::exists(fs::symlink_status(aside, error)); ++number) {
+        aside = host.saveArea / (stem + "." + std::to_string(number));
+    }
+    fs::copy_file(original, aside, error);
+    if (error) fs::rename(original, aside, error);
+    if (error) {
+        log("Could not set the damaged ", fileName, " aside: ", error.message());
+    } else {
+        log("Kept the damaged ", fileName, " as ", aside.filename().string());
+    }
     return !error;
 }
 

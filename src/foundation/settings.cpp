@@ -3,6 +3,7 @@
 #include "foundation/numbers.h"
 #include "foundation/save_file.h"
 #include "foundation/theme.h"
+#include "platform/host.h"
 
 namespace kestrow {
 
@@ -29,7 +30,11 @@ bool scr_save_save() {
 
 void scr_load_save() {
     const std::optional<JsonObject> file = readSavedObject(fileName);
-    if (!file) return;
+    if (!file) {
+        // The first write would replace it, and with it the language and the server chosen.
+        if (fileExists(host.saveArea / fileName)) setDamagedFileAside(fileName);
+        return;
+    }
     const auto take = [&](std::string_view key, auto& value) {
         value = json_get_default(*file, key, value);
     };

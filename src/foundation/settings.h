@@ -22,7 +22,8 @@ inline Settings settings;
 /// Writes the settings file. False when that failed.
 bool scr_save_save();
 
-/// Takes what the settings file holds; whatever is missing or damaged stays as it is.
+/// Takes what the settings file holds; whatever is missing or damaged stays as it is. A file that
+/// holds no settings object is first set aside (`setDamagedFileAside`).
 void scr_load_save();
 
 }  // namespace kestrow

@@ -16,6 +16,9 @@ struct Unit {
     std::string_view key;
     double inUnitsBefore;  ///< Its length, counted in the unit before it.
     double shownBelow;
+    /// Of the unit before it, in this unit. Where it is given, the amount is multiplied by it in
+    /// place of the division, whose rounding would keep fifty years of 365.2422 days below 50.
+    double perUnitBefore = 0;
 };
 
 constexpr std::array<Unit, 12> units{{
@@ -25,7 +28,7 @@ constexpr std::array<Unit, 12> units{{
     {"day", 24, 14},
     {"week", 7, 10},
     {"month", 30.0 / 7, 30},
-    {"year", 365.2422 / 30, 50},
+    {"year", 0, 50, 0.08213727767492365},  // 30 / 365.2422: a year is 12.17474 months.
     {"decade", 10, 50},
     {"century", 10, 50},
     {"millennium", 10, 5000},
@@ -44,7 +47,8 @@ std::chrono::sys_days localDayOf(double seconds) {
 std::string scr_formatted_time_left(double seconds) {
     double amount = seconds;
     for (const Unit& unit : units) {
-        amount /= unit.inUnitsBefore;
+        amount =
+            unit.perUnitBefore != 0 ? amount * unit.perUnitBefore : amount / unit.inUnitsBefore;
         if (amount < unit.shownBelow) return localize_digit("time", unit.key, std::round(amount));
     }
     return localize_digit("time", "heat_death", std::round(amount));

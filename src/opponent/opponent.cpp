@@ -4,7 +4,6 @@
 
 #include "foundation/log.h"
 #include "foundation/random.h"
-#include "foundation/strings.h"
 #include "opponent/board_text.h"
 #include "opponent/quick_checks.h"
 #include "platform/host.h"
@@ -22,18 +21,16 @@ bool hasNativeSolver(const Device& device) {
 }
 
 void startSolver(int depth, const Grid& grid, const CellRect& window) {
-    const CellRect searched = window.widened(solverMargin).clipped(grid.bounds());
-    opponent.aiXOffset = searched.x0;
-    opponent.aiYOffset = searched.y0;
-    opponent.solver = Ondrik_solve(scr_ai_export_board(grid, searched), depth);
+    opponent.solverWindow = window.widened(solverMargin).clipped(grid.bounds());
+    opponent.solver = Ondrik_solve(scr_ai_export_board(grid, opponent.solverWindow), depth);
 }
 
 std::optional<Cell> boardCellOf(const SolverEvent& result) {
-    const std::vector<std::string> numbers = string_split(result.data, ":");
-    const auto x = parseInteger(numbers.front());
-    const auto y = parseInteger(numbers.back());
-    if (!x || !y) return std::nullopt;
-    return Cell{*x + opponent.aiXOffset, *y + opponent.aiYOffset};
+    const std::optional<Cell> cell = solverResultCell(result.data, opponent.solverWindow);
+    if (!cell) {
+        log("Dropped the solver's answer \"", result.data, "\", which names no cell of its board");
+    }
+    return cell;
 }
 
 void scr_ai_start_builtin(int depth, const Grid& grid) {

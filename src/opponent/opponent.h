@@ -25,9 +25,9 @@ struct Opponent {
     std::optional<Search> search;
     /// The native solver, until its result is taken.
     std::unique_ptr<Solver> solver;
-    // The board cell at the top left of what the solver was given.
-    int aiXOffset = 0;
-    int aiYOffset = 0;
+    /// The part of the board that the solver was given. Its top left corner is the offset of
+    /// the cells that the solver names.
+    CellRect solverWindow;
 };
 
 inline Opponent opponent;

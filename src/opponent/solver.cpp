@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "foundation/random.h"
+#include "foundation/strings.h"
 #include "opponent/board_text.h"
 #include "opponent/quick_checks.h"
 #include "opponent/search.h"
@@ -49,6 +50,17 @@ void Solver::post(SolverEvent event) {
 void Solver::postResult(Cell cell) {
     post({.type = SolverEvent::resultType,
           .data = std::to_string(cell.x) + ":" + std::to_string(cell.y)});
+}
+
+std::optional<Cell> solverResultCell(std::string_view data, const CellRect& window) {
+    const std::vector<std::string> numbers = string_split(data, ":");
+    if (numbers.size() != 2) return std::nullopt;
+    const auto x = parseInteger(numbers[0]);
+    const auto y = parseInteger(numbers[1]);
+    if (!x || !y || *x < 0 || *x >= window.width() || *y < 0 || *y >= window.height()) {
+        return std::nullopt;
+    }
+    return Cell{window.x0 + *x, window.y0 + *y};
 }
 
 std::unique_ptr<Solver> Ondrik_solve(std::string_view board, int depth) {

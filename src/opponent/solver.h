@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -42,6 +43,10 @@ private:
     std::vector<SolverEvent> events_;
     std::jthread worker_;  // Last, so that it ends before what it uses.
 };
+
+/// The board cell that a result's `data` names, for a solver that was given `window` of the board;
+/// nothing unless it is two whole numbers that name a cell of that window.
+[[nodiscard]] std::optional<Cell> solverResultCell(std::string_view data, const CellRect& window);
 
 /// Starts choosing the move of "o" on a board from `scr_ai_export_board`, and returns at once.
 [[nodiscard]] std::unique_ptr<Solver> Ondrik_solve(std::string_view board, int depth);

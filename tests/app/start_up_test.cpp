@@ -8,6 +8,7 @@
 #include "foundation/localization.h"
 #include "foundation/log.h"
 #include "foundation/settings.h"
+#include "platform/files.h"
 #include "support/driver.h"
 
 namespace kestrow {
@@ -60,11 +61,33 @@ TEST(StartUp, AMissingInputFontIsReplacedByAPackagedOne) {
     test::Driver game;
     const test::TemporaryFolder data;
     std::filesystem::create_directories(data.path() / "Fonts");
-    for (const char* kept : {"languages", "emoji", "Fonts/packaged"})
+    for (const char* kept : {"languages", "emoji", "Fonts/packaged", "common_passwords.txt"})
         create_symlink(host.dataFolder / kept, data.path() / kept);
     host.dataFolder = data.path();
     game.startEmpty();
     EXPECT_GT(fonts.fontMediumBigInput.width("Kestrow"), fonts.medium.width("Kestrow"));
+}
+
+TEST(StartUp, ACommonPasswordListThatIsMissingOrEmptyEndsTheStart) {
+    test::Driver game;
+    const test::TemporaryFolder data;
+    for (const auto& entry : std::filesystem::directory_iterator(host.dataFolder)) {
+        if (entry.path().filename() != "common_passwords.txt")
+            create_symlink(absolute(entry.path()), data.path() / entry.path().filename());
+    }
+    host.dataFolder = data.path();
+    // Missing, then holding no password.
+    for (const bool missing : {true, false}) {
+        if (!missing) {
+            ASSERT_FALSE(replaceFile(data.path() / "common_passwords.txt", "\n\n"));
+        }
+        try {
+            game.startEmpty();
+            ADD_FAILURE() << "The start went on without the list";
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("common_passwords.txt"));
+        }
+    }
 }
 
 TEST(Control, OnlyARegistrationChangesThePushIdAndItIsNeverLogged) {

@@ -76,17 +76,34 @@ TEST_F(GamesFile, SkipsWhatCannotBeAMatchAndKeepsTheOriginal) {
     for (const std::string entry :
          {"7", R"({"board_size":0})", R"({"board_size":128})", R"({"board_size":1e99})",
           R"({"board_size":2.5})", R"({"board":"not base64"})", R"({"board":"AIE="})",
-          R"({"board":"CYE=","board_size":2})", R"({"type":"online"})", R"({"id":"A"})"}) {
+          R"({"board":"CYE=","board_size":2})", R"({"type":"online"})", R"({"id":"A"})",
+          R"({"id":""})"}) {
         SCOPED_TRACE(entry);
+        std::filesystem::remove(host.saveArea / "games.json.damaged");
         const std::string text = R"([{"id":"A"},)" + entry + R"(,{"id":"B"}])";
         load(text);
         EXPECT_THAT(gameStore.activeGameList, ElementsAre("A", "B"));
         EXPECT_EQ(machine.desktop.logged("Skipped a match"), ++skipped);
         EXPECT_EQ(machine.readSaved("games.json.damaged"), text);
     }
+    std::filesystem::remove(host.saveArea / "games.json.damaged");
     load(R"([{"id":"A")");
     EXPECT_TRUE(gameStore.activeGames.empty());
     EXPECT_EQ(machine.readSaved("games.json.damaged"), R"([{"id":"A")");
+}
+
+TEST_F(GamesFile, ALaterDamagedFileIsKeptBesideTheFirstCopy) {
+    load("[7]");
+    load(R"([{"id":"A"}])");
+    load("[8]");
+    EXPECT_EQ(machine.readSaved("games.json.damaged"), "[7]");
+    EXPECT_EQ(machine.readSaved("games.json.damaged.2"), "[8]");
+
+    std::filesystem::remove(host.saveArea / "games.json");
+    std::filesystem::create_directories(host.saveArea / "games.json");
+    scr_load_games();
+    EXPECT_EQ(machine.readSaved("games.json.damaged"), "[7]");
+    EXPECT_TRUE(is_directory(host.saveArea / "games.json.damaged.3"));
 }
 
 TEST_F(GamesFile, SetsAsideWhatItCannotRead) {

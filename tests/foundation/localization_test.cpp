@@ -100,7 +100,7 @@ TEST_F(Localization, DurationsTakeTheFirstUnitThatFits) {
     const std::pair<double, std::string_view> cases[] = {
         {1, "1 second"},        {89, "89 seconds"},     {100, "2 minutes"},
         {5399, "90 minutes"},   {3 * day, "3 days"},    {69 * day, "10 weeks"},
-        {70 * day, "2 months"}, {913 * day, "2 years"}, {51 * 365.2422 * day, "5 decades"}};
+        {70 * day, "2 months"}, {913 * day, "2 years"}, {50 * 365.2422 * day, "5 decades"}};
     for (const auto& [seconds, text] : cases) EXPECT_EQ(scr_formatted_time_left(seconds), text);
     EXPECT_EQ(scr_formatted_time_left(1e30), localize("time", "heat_death"));
 

@@ -92,6 +92,30 @@ TEST_F(SaveFiles, DamageLeavesTheDefaults) {
     }
 }
 
+TEST_F(SaveFiles, ADamagedSettingsFileIsKeptAndNoLaterOneReplacesTheCopy) {
+    const std::string damaged[] = {R"({"audio":0,"language":"it-IT","developer_mode":tr)", "\xFF",
+                                   R"({"audio":NaN,"language":"it-IT"})"};
+    double moves = 0;
+    for (const std::string& text : damaged) {
+        game.writeSaved("save.json", text);
+        game.start();
+        // As a window manager does at start; the new place is saved at once.
+        game.window.move({++moves, 0});
+        game.wait(1);
+    }
+    EXPECT_TRUE(JsonObject::decode(game.readSaved("save.json")));
+    EXPECT_EQ(game.readSaved("save.json.damaged"), damaged[0]);
+    EXPECT_EQ(game.readSaved("save.json.damaged.2"), damaged[1]);
+    EXPECT_EQ(game.readSaved("save.json.damaged.3"), damaged[2]);
+
+    // A sound file, and a missing one, leave no copy.
+    game.writeSaved("save.json", R"({"audio":0})");
+    game.startEmpty();
+    std::filesystem::remove(game.saveArea.path() / "save.json");
+    game.startEmpty();
+    EXPECT_FALSE(fileExists(game.saveArea.path() / "save.json.damaged.4"));
+}
+
 TEST_F(SaveFiles, TheTokenLeavesTheFileOnlyOnceTheStorageHasTakenIt) {
     const std::string tokenText = base64_buffer_encode(token);
     game.credentials.available = false;

@@ -84,6 +84,16 @@ TEST(Solver, ReportsRisingProgressAndThenOneResult) {
     EXPECT_EQ(events.back().progress, 1);
 }
 
+TEST(Solver, AnAnswerNamesACellOfItsBoardByTwoWholeNumbersOrNothing) {
+    const CellRect window{29, 30, 35, 36};
+    EXPECT_EQ(solverResultCell("3:5", window), (Cell{32, 35}));
+    EXPECT_EQ(solverResultCell("6:6", window), (Cell{35, 36}));
+    for (const char* answer : {"3", "3:5:1", "7:0", "0:7", "-1:0", "2147483647:5", "5:-2147483648",
+                               ":5", "3:", "", " 3:5", "3.0:5", "+3:5"}) {
+        EXPECT_EQ(solverResultCell(answer, window), std::nullopt) << answer;
+    }
+}
+
 class OpponentOnDevice : public OpponentTest, public testing::WithParamInterface<OperatingSystem> {
 protected:
     OpponentOnDevice() { host.device.system = GetParam(); }

@@ -48,6 +48,7 @@ TEST(PasswordRule, TheFirstBrokenRuleDecides) {
 
 TEST(PasswordRule, RefusesExactlyTheListedPasswordsOnceTheListIsBuilt) {
     const test::TestHost machine;
+    loadCommonPasswords();
     passwordBlacklist.reset();
     EXPECT_EQ(scr_password_check("password", "", ""), Acceptable);
 

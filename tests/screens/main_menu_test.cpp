@@ -221,6 +221,19 @@ TEST_F(MainMenu, AnInvitationIsNotAnsweredWhileTheAnswerCantBeSent) {
     EXPECT_EQ(match().state, GameState::Invite);
 }
 
+TEST_F(MainMenu, ARowButtonWithAnUnknownTagDoesNothing) {
+    signIn({received});
+    expandInvitation();
+    for (const char* tag : {"", "decline", "remove_games"}) {
+        row().button1->tag = tag;
+        driver.tap(*row().button1);
+        idle(0.5);
+        EXPECT_TRUE(gameStore.find(matchID)) << tag;
+        EXPECT_THAT(server.takeSent(MessageType::game_remove), IsEmpty()) << tag;
+        EXPECT_EQ(driver.popupText(), "") << tag;
+    }
+}
+
 TEST_F(MainMenu, ASentInvitationLosesItsButtonOnceItIsAccepted) {
     signIn({{.state = 0}});
     expandInvitation();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
+#include <utility>
 
 #include "foundation/strings.h"
 #include "platform/files.h"
@@ -12,6 +14,9 @@ namespace kestrow {
 namespace {
 
 constexpr int shortestPassword = 6;
+
+/// As packaged; read once at start.
+std::vector<std::string> commonPasswords;
 constexpr std::size_t leastVariety = 4;
 constexpr int shortestRun = 3;
 constexpr int longestEmail = 255;
@@ -50,11 +55,16 @@ bool holdsIgnoringCase(const std::u32string& lowered, std::string_view part) {
 
 }  // namespace
 
-std::vector<std::string> scr_get_array_of_common_passwords() {
-    const auto file = readFile(host.dataFolder / "common_passwords.txt");
-    std::vector<std::string> lines = string_split(file.value_or(""), "\n");
+void loadCommonPasswords() {
+    const std::filesystem::path file = host.dataFolder / "common_passwords.txt";
+    std::vector<std::string> lines = string_split(readFile(file).value_or(""), "\n");
     std::erase(lines, "");
-    return lines;
+    if (lines.empty()) throw std::runtime_error(file.string() + " is missing or empty.");
+    commonPasswords = std::move(lines);
+}
+
+std::vector<std::string> scr_get_array_of_common_passwords() {
+    return commonPasswords;
 }
 
 void ensurePasswordBlacklist() {

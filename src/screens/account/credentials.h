@@ -23,7 +23,10 @@ enum class PasswordVerdict {
 /// Built when it is first needed. Until then no password counts as common.
 inline std::optional<std::unordered_set<std::string>> passwordBlacklist;
 
-/// Reads the list from the data folder; empty when it is missing.
+/// Reads the list from the data folder. Throws, with a message for the user, when it is missing or
+/// holds no password, since the rule would then refuse none.
+void loadCommonPasswords();
+/// The list that was read.
 [[nodiscard]] std::vector<std::string> scr_get_array_of_common_passwords();
 /// Builds `passwordBlacklist` unless it exists.
 void ensurePasswordBlacklist();

@@ -198,12 +198,15 @@ void oMenuMain::afterUpdate() {
 }
 
 void oMenuMain::pressRow(MatchRow& row, const std::string& tag) {
+    const bool answer = tag == "accept_game" || tag == "decline_game" || tag == "remove_game";
     if (tag == "game") {
         if (row.game->state == GameState::Invite) {
             row.expand = !row.expand;
         } else {
             openMatch(row);
         }
+    } else if (!answer) {
+        return;
     } else if (!account.signedIn || !isConfirmedConnected()) {
         // An answer that can't be sent would leave the server with another match than the one
         // shown.
