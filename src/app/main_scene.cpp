@@ -7,9 +7,11 @@
 #include "board/screen/game_screen_links.h"
 #include "board/view/grid_control.h"
 #include "engine/engine.h"
+#include "foundation/settings.h"
 #include "online/chat/panel.h"
 #include "online/senders.h"
 #include "screens/main_menu/main_menu.h"
+#include "screens/screenshots/screenshot_manager.h"
 #include "screens/side_navigation.h"
 
 namespace kestrow {
@@ -53,6 +55,12 @@ void mainScene() {
     instance_create<oGameControl>(board, std::move(links));
     chat = instance_create<oMenuChat>();
     instance_create<oMenuMain>();
+}
+
+void screenshotToolScene() {
+    settings.showedLogin = true;
+    mainScene();
+    instance_create<oScreenshotManager>();
 }
 
 }  // namespace kestrow

@@ -15,6 +15,11 @@ int runProgram(const std::string& saveAreaName, const Scene& mainScene) {
     int status = EXIT_SUCCESS;
     try {
         host = makeSystemHost(title, desktopWindow, saveAreaName);
+        whenDisplayIsLost([title] {
+            engine.stop();  // Saves what is unsaved, as at any end.
+            if (host.desktop)
+                host.desktop->writeDebugLine(title + " ended: its display went away.");
+        });
         canvas.open(*host.window, host.dataFolder / "images");
         engine.start(firstScene(mainScene));
         for (FramePacer pacer; engine.running(); pacer.waitForNextFrame()) engine.frame();

@@ -3,11 +3,7 @@
 
 #include "app/main_scene.h"
 #include "app/program.h"
-#include "screens/screenshots/screenshot_manager.h"
 
 int main() {
-    return kestrow::runProgram("kestrow-screenshots", [] {
-        kestrow::mainScene();
-        kestrow::instance_create<kestrow::oScreenshotManager>();
-    });
+    return kestrow::runProgram("kestrow-screenshots", kestrow::screenshotToolScene);
 }

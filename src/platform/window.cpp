@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/ending.h"
 #include "platform/frame_pacer.h"
 #include "platform/input.h"
 #include "platform/renderer.h"
@@ -52,9 +53,11 @@ std::optional<Key> keyOf(SDL_Keycode key, bool withLetters) {
     }
 }
 
-/// SDL's video, which also turns SIGINT and SIGTERM into a request to end.
+/// SDL's video, and the ways in which the program is asked to end.
 struct Video {
     Video() {
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        takeRequestsToEnd();
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -67,6 +70,7 @@ struct Video {
             SDL_Quit();
             failGraphics("there is no display");
         }
+        if (driver == "x11") watchForLostDisplay();
     }
     Video(const Video&) = delete;
     Video& operator=(const Video&) = delete;
@@ -136,7 +140,7 @@ public:
     }
 
     bool pollEvents(Input& input) override {
-        bool open = true;
+        bool open = !endRequested();
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
             if (event.type == SDL_QUIT) open = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,5 +41,10 @@ public:
 
 /// A resizable window that appears with its first frame. Throws when there are no usable graphics.
 [[nodiscard]] std::unique_ptr<Window> makeSystemWindow(const std::string& title, Size size);
+
+/// When the system window's display goes away, `lastWords` runs and the program then ends at once
+/// with a failure status, for a window whose display is gone can't be closed. Nothing in
+/// `lastWords` may reach for the window.
+void whenDisplayIsLost(std::function<void()> lastWords);
 
 }  // namespace kestrow

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 
+#include "app/main_scene.h"
 #include "board/game_store.h"
 #include "board/rules.h"
 #include "foundation/display.h"
@@ -9,6 +11,7 @@
 #include "foundation/settings.h"
 #include "foundation/theme.h"
 #include "online/chat/chat.h"
+#include "online/names.h"
 #include "screens/screenshots/scenes.h"
 #include "screens/screenshots/screenshot_manager.h"
 #include "screens/screenshots/staged_match.h"
@@ -20,10 +23,7 @@ namespace {
 
 class ScreenshotTool : public testing::Test {
 protected:
-    ScreenshotTool() {
-        driver.start();
-        instance_create<oScreenshotManager>();
-    }
+    ScreenshotTool() { driver.start(screenshotToolScene); }
 
     static std::size_t matchCount() { return gameStore.activeGameList.size(); }
 
@@ -58,7 +58,8 @@ TEST(StagedBoard, IsACentredBlockAsWideAsItsFirstRow) {
 }
 
 TEST_F(ScreenshotTool, EveryStagedBoardCouldHaveBeenPlayed) {
-    for (int scene = 0; scene < 8; ++scene) stageScreenshotScene(scene);
+    StagedTexts texts;
+    for (int scene = 0; scene < 8; ++scene) stageScreenshotScene(scene, texts);
     EXPECT_EQ(matchCount(), 11U);
     int boards = 0;
     for (const GamePtr& game : gameStore.all()) {
@@ -67,6 +68,11 @@ TEST_F(ScreenshotTool, EveryStagedBoardCouldHaveBeenPlayed) {
         expectPlausible(*game);
     }
     EXPECT_EQ(boards, 6);
+}
+
+TEST_F(ScreenshotTool, ItsFreshSaveAreaHasShownTheSignInOffer) {
+    driver.wait(transitionSeconds);
+    EXPECT_FALSE(isOpen<oMenuLoginPopup>());
 }
 
 TEST_F(ScreenshotTool, KeysStageScenesAndRestart) {
@@ -134,6 +140,38 @@ TEST_F(ScreenshotTool, CapturesEveryLanguageAndPutsEverythingBack) {
     driver.frames(10);
     EXPECT_EQ(localize("meta", "localized"), "English");
     EXPECT_EQ(display.screen(), (Rect{0, 0, 540, 960}));
+}
+
+TEST_F(ScreenshotTool, EachLanguageShowsItsOwnNamesAndChat) {
+    driver.key(Key::F4);
+    const GamePtr game = gameStore.all().back();
+    driver.tap({270, 460});
+    driver.wait(transitionSeconds);
+    driver.tapTag("chat");
+    driver.wait(1);
+
+    // In the middle of each language's frames, what is drawn and what the match holds.
+    const auto look = [&](std::string_view key) { return localize("store_screenies", key); };
+    std::map<std::string, std::vector<std::string>> seen;
+    driver.key(Key::F10);
+    std::string language;
+    for (int frame = 0; screenshot.takingScreenshot; driver.frame()) {
+        frame = std::exchange(language, settings.currentLanguage) == language ? frame + 1 : 0;
+        if (frame != 6) continue;
+        SCOPED_TRACE(language);
+        EXPECT_TRUE(shows(look("chat_2")));
+        EXPECT_EQ(get_username(game->player2), look("name_7"));  // Above the friend's messages.
+        EXPECT_EQ(game->player1Name, look("name_6"));
+        seen[language] = {look("chat_2"), get_username(game->player2), game->player1Name};
+    }
+    ASSERT_EQ(seen.size(), 3U);
+    EXPECT_NE(seen["sv-SE"], seen["en-US"]);
+    EXPECT_NE(seen["it-IT"], seen["en-US"]);
+    EXPECT_NE(seen["sv-SE"], seen["it-IT"]);
+
+    driver.frame();
+    EXPECT_TRUE(shows(look("chat_2")));
+    EXPECT_EQ(game->player2Name, "Iris");
 }
 
 }  // namespace

@@ -1,15 +1,19 @@
 # shellcheck shell=bash
 # For scripts that drive the real program in a window. Sourcing this runs the script again under an
-# X server of its own, and gives it a throwaway save area and no way to the user's keyring.
+# X server of its own, and gives it a throwaway save area and no way to the user's keyring. A script
+# that sets OWN_DISPLAY starts and stops its X servers itself, with start_display.
 
-if [[ -z ${ON_PRIVATE_DISPLAY:-} ]]; then
+if [[ -z ${ON_PRIVATE_DISPLAY:-} && -z ${OWN_DISPLAY:-} ]]; then
     ON_PRIVATE_DISPLAY=1 exec xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24 -noreset' "$0" "$@"
 fi
 
 scratch=$(mktemp -d)
 saves=$scratch/kestrow
 pid=
-trap '[[ -z $pid ]] || kill -KILL "$pid" 2>/dev/null; rm -rf "$scratch"' EXIT
+xserver=
+trap '[[ -z $pid ]] || kill -KILL "$pid" 2>/dev/null
+      [[ -z $xserver ]] || kill -KILL "$xserver" 2>/dev/null
+      rm -rf "$scratch"' EXIT
 mkdir "$saves"
 export XDG_DATA_HOME=$scratch SDL_VIDEODRIVER=x11 DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
 
@@ -26,6 +30,16 @@ eventually() {
         ((SECONDS < deadline)) || return 1
         sleep 0.05
     done
+}
+
+# Starts an X server on a free display, and makes it the display. Sets $xserver.
+start_display() {
+    rm -f "$scratch/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset 3>"$scratch/display" 2>/dev/null &
+    xserver=$!
+    eventually test -s "$scratch/display" || fail "the X server did not start"
+    DISPLAY=:$(<"$scratch/display")
+    export DISPLAY
 }
 
 find_window() { window=$(xdotool search --onlyvisible --name '^Kestrow$'); }

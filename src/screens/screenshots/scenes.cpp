@@ -6,10 +6,8 @@
 #include "engine/engine.h"
 #include "foundation/account.h"
 #include "foundation/frame_clock.h"
-#include "foundation/localization.h"
 #include "foundation/theme.h"
 #include "online/chat/chat.h"
-#include "online/names.h"
 #include "screens/screenshots/staged_match.h"
 
 namespace kestrow {
@@ -32,7 +30,7 @@ void addMessage(const Game& game, const std::string& sender, double milliseconds
                                       std::move(text), true));
 }
 
-void onlineMatch() {
+void onlineMatch(StagedTexts& /*texts*/) {
     script_make_game_for_screenshot({.player1Name = madeUpName(1),
                                      .player2Name = madeUpName(2),
                                      .type = GameType::Online,
@@ -51,7 +49,7 @@ void onlineMatch() {
                                      }});
 }
 
-void listOfMatches() {
+void listOfMatches(StagedTexts& /*texts*/) {
     script_make_game_for_screenshot({.player1Name = madeUpName(1),
                                      .player2Name = madeUpName(3),
                                      .type = GameType::Online,
@@ -73,7 +71,7 @@ void listOfMatches() {
                                      .age = 83160});
 }
 
-void normalComputerMatch() {
+void normalComputerMatch(StagedTexts& /*texts*/) {
     Game& game = script_make_game_for_screenshot({.player1Name = madeUpName(5),
                                                   .player2Name = normalComputer,
                                                   .type = GameType::Computer,
@@ -94,9 +92,9 @@ void normalComputerMatch() {
     game.aiDifficulty = Difficulty::Normal;
 }
 
-void chatAfterAWin() {
-    Game& game = script_make_game_for_screenshot({.player1Name = localize_inline(madeUpName(6)),
-                                                  .player2Name = localize_inline(madeUpName(7)),
+void chatAfterAWin(StagedTexts& texts) {
+    Game& game = script_make_game_for_screenshot({.player1Name = madeUpName(6),
+                                                  .player2Name = madeUpName(7),
                                                   .type = GameType::Online,
                                                   .player1Wins = 7,
                                                   .player2Wins = 4,
@@ -115,12 +113,13 @@ void chatAfterAWin() {
                                                   }});
     game.state = GameState::End;
     account.userID = game.player1;
-    scr_fetch_names(game);
+    texts.players(game);
 
     int line = 0;
     const auto say = [&](const std::string& sender, double secondsAgo) {
-        addMessage(game, sender, 1000 * secondsAgo,
-                   localize("store_screenies", "chat_" + std::to_string(++line)));
+        texts.message(game_other_id(game), sender,
+                      frameClock.currentTimeStampMS - 1000 * secondsAgo,
+                      "¤store_screenies;chat_" + std::to_string(++line));
     };
     say(game.player2, 80);
     say(game.player2, 70);
@@ -130,7 +129,7 @@ void chatAfterAWin() {
     say(game.player1, 1);
 }
 
-void unreadChatAfterALoss() {
+void unreadChatAfterALoss(StagedTexts& texts) {
     Game& game = script_make_game_for_screenshot({.player1Name = madeUpName(8),
                                                   .player2Name = madeUpName(3),
                                                   .type = GameType::Online,
@@ -152,10 +151,7 @@ void unreadChatAfterALoss() {
                                                   }});
     game.state = GameState::End;
     game.myPiece = Slot::Ring;
-    scr_fetch_names(game);
-    // The chat shows names as they stand.
-    for (const std::string& id : {game.player1, game.player2})
-        nameMap[id] = localize_inline(nameMap[id]);
+    texts.players(game);
 
     for (int i = 0; i < 3; ++i) addMessage(game, game.player1, 3, "read me pls");
     Chat& chat = chats.at(game.player1);
@@ -163,7 +159,7 @@ void unreadChatAfterALoss() {
     chat.otherUserTypingTime = frameClock.currentLocalTimeStamp + 10'000'000;
 }
 
-void localMatch() {
+void localMatch(StagedTexts& /*texts*/) {
     Game& game = script_make_game_for_screenshot({.player1Name = localPlayer1,
                                                   .player2Name = localPlayer2,
                                                   .type = GameType::Local,
@@ -184,7 +180,7 @@ void localMatch() {
     game.roundCount = 7;
 }
 
-void onlineAndLocalMatch() {
+void onlineAndLocalMatch(StagedTexts& /*texts*/) {
     script_make_game_for_screenshot({.player1Name = madeUpName(4),
                                      .player2Name = madeUpName(5),
                                      .type = GameType::Online,
@@ -200,7 +196,7 @@ void onlineAndLocalMatch() {
     game.roundCount = 46;
 }
 
-void hardComputerMatch() {
+void hardComputerMatch(StagedTexts& /*texts*/) {
     Game& game = script_make_game_for_screenshot({.player1Name = madeUpName(2),
                                                   .player2Name = hardComputer,
                                                   .type = GameType::Computer,
@@ -224,7 +220,7 @@ void hardComputerMatch() {
 
 struct StagedScene {
     const char* theme;  ///< Null keeps the current one.
-    void (*stage)();
+    void (*stage)(StagedTexts& texts);
 };
 
 constexpr std::array<StagedScene, screenshotSceneCount> scenes{{
@@ -236,16 +232,16 @@ constexpr std::array<StagedScene, screenshotSceneCount> scenes{{
     {"¤themes;dark", onlineAndLocalMatch},
     {"¤themes;default", unreadChatAfterALoss},
     {"¤themes;default", hardComputerMatch},
-    {nullptr, [] { engine.restart(); }},
+    {nullptr, [](StagedTexts& /*texts*/) { engine.restart(); }},
 }};
 
 }  // namespace
 
-void stageScreenshotScene(int number) {
+void stageScreenshotScene(int number, StagedTexts& texts) {
     if (number < 0 || number >= screenshotSceneCount) return;
     const StagedScene& scene = scenes.at(number);
     if (scene.theme != nullptr) scr_theme_apply(scene.theme);
-    scene.stage();
+    scene.stage(texts);
 }
 
 }  // namespace kestrow

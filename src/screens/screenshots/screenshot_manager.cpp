@@ -58,7 +58,8 @@ void oScreenshotManager::update() {
 
     if (host.input.keyPressed(Key::F10)) capture_.start();
     capture_.update();
-    if (scene) stageScreenshotScene(*scene);
+    if (scene) stageScreenshotScene(*scene, texts_);
+    texts_.follow();
 }
 
 void oScreenshotManager::followTouchStrip() {

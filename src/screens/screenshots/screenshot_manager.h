@@ -5,6 +5,7 @@
 #include "engine/object.h"
 #include "platform/number_dialog.h"
 #include "screens/screenshots/capture.h"
+#include "screens/screenshots/staged_texts.h"
 
 namespace kestrow {
 
@@ -28,6 +29,7 @@ private:
     std::optional<int> selecting_;
     NumberDialog dialog_;
     Capture capture_;
+    StagedTexts texts_;
 };
 
 }  // namespace kestrow
