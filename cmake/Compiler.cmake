@@ -26,6 +26,9 @@ if(KESTROW_SANITIZE)
     target_compile_options(kestrow_checks INTERFACE ${sanitizers} -fno-omit-frame-pointer)
     target_compile_definitions(kestrow_checks INTERFACE _GLIBCXX_ASSERTIONS)
     target_link_options(kestrow_checks INTERFACE ${sanitizers})
+    # Only an executable may define the sanitizer's defaults, so each gets the definition once.
+    target_sources(kestrow_checks INTERFACE
+        $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/sanitizer_defaults.cpp>)
 endif()
 if(KESTROW_FUZZ)
     set(guidance -fsanitize=fuzzer-no-link)
