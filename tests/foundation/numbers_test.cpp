@@ -15,10 +15,8 @@ struct Case {
     double actual;
     double expected;
 };
-#define CASE(call, expected)                         \
-    Case {                                           \
-#call, static_cast < double>(call), expected \
-    }
+/// A case that names its own call, so that a failure says which one it was.
+#define CASE(call, expected) (Case{#call, static_cast<double>(call), (expected)})
 
 void check(std::initializer_list<Case> cases) {
     for (const Case& one : cases) EXPECT_NEAR(one.actual, one.expected, 1e-6) << one.call;
