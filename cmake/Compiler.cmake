@@ -9,8 +9,14 @@ if(CCACHE)
 endif()
 
 # Designated initialisers leave out the fields that keep their defaults, on purpose.
-add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual
-                    -Wfloat-conversion -Wno-missing-field-initializers)
+add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wshadow
+                    -Wold-style-cast -Wconversion -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wuseless-cast)
+else()
+    # As in GCC, where it is no part of -Wconversion for C++.
+    add_compile_options(-Wno-sign-conversion)
+endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     # GCC 12 reports overlapping copies in plain std::string concatenation (GCC bug 105329).
     add_compile_options(-Wno-restrict)
