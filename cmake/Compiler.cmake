@@ -36,6 +36,18 @@ if(KESTROW_SANITIZE)
     target_sources(kestrow_checks INTERFACE
         $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/sanitizer_defaults.cpp>)
 endif()
+if(KESTROW_THREAD_SANITIZER)
+    if(KESTROW_SANITIZE)
+        message(FATAL_ERROR "ThreadSanitizer and AddressSanitizer exclude each other")
+    endif()
+    target_compile_options(kestrow_checks INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+    target_link_options(kestrow_checks INTERFACE -fsanitize=thread)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # Asio adds fences to the handoffs that its mutexes already order, and GCC warns that the
+        # sanitizer doesn't see fences.
+        target_compile_options(kestrow_checks INTERFACE -Wno-tsan)
+    endif()
+endif()
 if(KESTROW_FUZZ)
     set(guidance -fsanitize=fuzzer-no-link)
     target_compile_options(kestrow_checks INTERFACE ${guidance}
