@@ -72,6 +72,7 @@ block()
 
     set(copyright_files)
     set(copyright_arguments)
+    set(license_texts)
     foreach(entry IN LISTS KESTROW_LICENSED)
         string(REPLACE "=" ";" entry ${entry})
         list(GET entry 0 name)
