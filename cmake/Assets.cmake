@@ -8,6 +8,12 @@ find_file(KESTROW_ICON_FONT MaterialIcons-Regular.ttf REQUIRED
 find_file(KESTROW_PASSWORD_LIST password.lst REQUIRED
           PATHS /usr/share/john DOC "Passwords, one a line, the most common first")
 
+find_file(KESTROW_APACHE_LICENSE Apache-2.0 REQUIRED
+          PATHS /usr/share/common-licenses DOC "The full text of the Apache License 2.0")
+# The Debian copyright files of what is compiled in or shipped, by the name of its licence text.
+set(KESTROW_LICENSED json=nlohmann-json3-dev asio=libasio-dev utfcpp=libutfcpp-dev
+    roboto=fonts-roboto-unhinted material-icons=fonts-material-design-icons-iconfont)
+
 add_custom_target(kestrow_data ALL)
 add_dependencies(kestrow_data kestrow_keys)
 
@@ -40,10 +46,16 @@ block()
     set(fetch_emoji ${CMAKE_CURRENT_LIST_DIR}/FetchEmoji.cmake)
     set(unpacked ${PROJECT_BINARY_DIR}/twemoji)
     kestrow_data_step("Drawing the emoji sheets"
-        OUTPUT emoji/catalogue.txt emoji/sheet0.png emoji/sheet1.png emoji/sheet2.png RUN
+        OUTPUT emoji/catalogue.txt emoji/sheet0.png emoji/sheet1.png emoji/sheet2.png
+               licenses/twemoji.txt licenses/twemoji-graphics.txt RUN
         COMMAND ${CMAKE_COMMAND} -DARCHIVE=${KESTROW_EMOJI_ARCHIVE} -DDESTINATION=${unpacked}
                 -DCACHE_DIR=${PROJECT_SOURCE_DIR}/.cache -P ${fetch_emoji}
         COMMAND ${builder} emoji ${unpacked}/package/2/svg ${KESTROW_DATA_DIR}/emoji
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${KESTROW_DATA_DIR}/licenses
+        COMMAND ${CMAKE_COMMAND} -E copy ${unpacked}/package/LICENSE
+                ${KESTROW_DATA_DIR}/licenses/twemoji.txt
+        COMMAND ${CMAKE_COMMAND} -E copy ${unpacked}/package/LICENSE-GRAPHICS
+                ${KESTROW_DATA_DIR}/licenses/twemoji-graphics.txt
         COMMAND ${CMAKE_COMMAND} -E rm -r ${unpacked}
         DEPENDS ${builder} ${fetch_emoji} ${KESTROW_EMOJI_ARCHIVE})
 
@@ -57,6 +69,27 @@ block()
         COMMAND ${builder} passwords ${KESTROW_PASSWORD_LIST}
                 ${KESTROW_DATA_DIR}/common_passwords.txt
         DEPENDS ${builder} ${KESTROW_PASSWORD_LIST})
+
+    set(copyright_files)
+    set(copyright_arguments)
+    set(license_texts)
+    foreach(entry IN LISTS KESTROW_LICENSED)
+        string(REPLACE "=" ";" entry ${entry})
+        list(GET entry 0 name)
+        list(GET entry 1 package)
+        find_file(KESTROW_COPYRIGHT_${name} copyright REQUIRED NO_DEFAULT_PATH
+                  PATHS /usr/share/doc/${package} DOC "The copyright file of ${package}")
+        list(APPEND copyright_files ${KESTROW_COPYRIGHT_${name}})
+        list(APPEND copyright_arguments -D${name}=${KESTROW_COPYRIGHT_${name}})
+        list(APPEND license_texts licenses/${name}.txt)
+    endforeach()
+    set(gather_licenses ${CMAKE_CURRENT_LIST_DIR}/Licenses.cmake)
+    kestrow_data_step("Gathering the licence texts" OUTPUT ${license_texts} licenses/passwords.txt RUN
+        COMMAND ${CMAKE_COMMAND} -DDESTINATION=${KESTROW_DATA_DIR}/licenses
+                -DAPACHE=${KESTROW_APACHE_LICENSE} -DPASSWORD_LIST=${KESTROW_PASSWORD_LIST}
+                ${copyright_arguments} -P ${gather_licenses}
+        DEPENDS ${gather_licenses} ${copyright_files} ${KESTROW_APACHE_LICENSE}
+                ${KESTROW_PASSWORD_LIST})
 
     kestrow_data_step("Synthesising the sounds"
         OUTPUT sounds/place.wav sounds/first_ding.wav sounds/later_ding.wav sounds/tick.wav RUN

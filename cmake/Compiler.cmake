@@ -9,8 +9,14 @@ if(CCACHE)
 endif()
 
 # Designated initialisers leave out the fields that keep their defaults, on purpose.
-add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual
-                    -Wfloat-conversion -Wno-missing-field-initializers)
+add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wshadow
+                    -Wold-style-cast -Wconversion -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wuseless-cast)
+else()
+    # As in GCC, where it is no part of -Wconversion for C++.
+    add_compile_options(-Wno-sign-conversion)
+endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     # GCC 12 reports overlapping copies in plain std::string concatenation (GCC bug 105329).
     add_compile_options(-Wno-restrict)
@@ -26,6 +32,21 @@ if(KESTROW_SANITIZE)
     target_compile_options(kestrow_checks INTERFACE ${sanitizers} -fno-omit-frame-pointer)
     target_compile_definitions(kestrow_checks INTERFACE _GLIBCXX_ASSERTIONS)
     target_link_options(kestrow_checks INTERFACE ${sanitizers})
+    # Only an executable may define the sanitizer's defaults, so each gets the definition once.
+    target_sources(kestrow_checks INTERFACE
+        $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/sanitizer_defaults.cpp>)
+endif()
+if(KESTROW_THREAD_SANITIZER)
+    if(KESTROW_SANITIZE)
+        message(FATAL_ERROR "ThreadSanitizer and AddressSanitizer exclude each other")
+    endif()
+    target_compile_options(kestrow_checks INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+    target_link_options(kestrow_checks INTERFACE -fsanitize=thread)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        # Asio adds fences to the handoffs that its mutexes already order, and GCC warns that the
+        # sanitizer doesn't see fences.
+        target_compile_options(kestrow_checks INTERFACE -Wno-tsan)
+    endif()
 endif()
 if(KESTROW_FUZZ)
     set(guidance -fsanitize=fuzzer-no-link)

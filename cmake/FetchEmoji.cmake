@@ -1,4 +1,4 @@
-# Unpacks the emoji drawings, after fetching their npm package if need be:
+# Unpacks the emoji drawings and their licences, after fetching their npm package if need be:
 #
 #   cmake -DARCHIVE=<local copy, or empty> -DCACHE_DIR=<folder> -DDESTINATION=<folder> -P FetchEmoji.cmake
 
@@ -27,4 +27,5 @@ file(SHA256 ${ARCHIVE} sha256)
 if(NOT sha256 STREQUAL expected_sha256)
     message(FATAL_ERROR "${ARCHIVE} has the SHA-256 ${sha256}, not ${expected_sha256}.")
 endif()
-file(ARCHIVE_EXTRACT INPUT ${ARCHIVE} DESTINATION ${DESTINATION} PATTERNS package/2/svg)
+file(ARCHIVE_EXTRACT INPUT ${ARCHIVE} DESTINATION ${DESTINATION} PATTERNS package/2/svg package/LICENSE
+                     package/LICENSE-GRAPHICS)

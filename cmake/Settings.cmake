@@ -19,5 +19,6 @@ set(KESTROW_EMOJI_ARCHIVE "" CACHE FILEPATH
 option(KESTROW_TESTS "Build the tests" OFF)
 option(KESTROW_BENCHMARKS "Build the benchmarks" OFF)
 option(KESTROW_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(KESTROW_THREAD_SANITIZER "Build with ThreadSanitizer instead" OFF)
 option(KESTROW_FUZZ "Build the fuzzer; needs Clang and KESTROW_TESTS" OFF)
 option(KESTROW_WARNINGS_AS_ERRORS "Fail the build on a compiler warning" OFF)

@@ -53,7 +53,8 @@ void buffer_write_grid(BufferWriter& buffer, const Grid& grid) {
     Bytes packed(packedSize(grid));
     std::size_t index = 0;
     for (const Slot slot : grid) {
-        packed[index / cellsPerByte] |= static_cast<int>(slot) << shiftOf(index);
+        packed[index / cellsPerByte] |=
+            static_cast<std::uint8_t>(static_cast<int>(slot) << shiftOf(index));
         ++index;
     }
     buffer.u8(static_cast<std::uint8_t>(Kind::Serialized)).bytes(packed);

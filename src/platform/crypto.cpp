@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/base64.h"
 
@@ -23,7 +25,8 @@ struct Freer {
 
 using Bio = std::unique_ptr<BIO, Freer<BIO_free>>;
 using Cipher = std::unique_ptr<EVP_CIPHER_CTX, Freer<EVP_CIPHER_CTX_free>>;
-using RsaKey = std::unique_ptr<EVP_PKEY, Freer<EVP_PKEY_free>>;
+using RsaKey = std::shared_ptr<EVP_PKEY>;
+using KeyReader = decltype(&PEM_read_bio_PUBKEY);
 using RsaContext = std::unique_ptr<EVP_PKEY_CTX, Freer<EVP_PKEY_CTX_free>>;
 
 enum class Direction { Decrypt = 0, Encrypt = 1 };
@@ -59,17 +62,59 @@ bool finish(const Cipher& cipher) {
 }
 
 /// Null for anything but a strong enough RSA key of the kind that `read` takes.
-RsaKey readKey(std::string_view pem, decltype(&PEM_read_bio_PUBKEY) read) {
+RsaKey parseKey(std::string_view pem, KeyReader read) {
     if (pem.empty()) return nullptr;
     const Bio source(BIO_new_mem_buf(pem.data(), lengthOf(asBytes(pem))));
     require(source != nullptr);
     // Without this, an encrypted key would ask for its pass phrase on the terminal.
     const auto noPassPhrase = [](char*, int, int, void*) { return -1; };
-    RsaKey key(read(source.get(), nullptr, noPassPhrase, nullptr));
+    RsaKey key(read(source.get(), nullptr, noPassPhrase, nullptr), EVP_PKEY_free);
     ERR_clear_error();
     const bool usable = key && EVP_PKEY_is_a(key.get(), "RSA") == 1 &&
                         EVP_PKEY_get_bits(key.get()) >= rsaMinimumBits;
     return usable ? std::move(key) : nullptr;
+}
+
+/// The last few texts that one reader parsed, and what came of each. A client seals the key block
+/// of every connection with the same server key, and the server opens them all with its one private
+/// key, while OpenSSL's decoders take far longer than the sealing itself. A test or fuzzing process
+/// holds both ends, and the server runs on threads of its own.
+class RecentKeys {
+public:
+    explicit RecentKeys(KeyReader read) : read_(read) {}
+
+    RsaKey parsed(std::string_view pem) {
+        const std::scoped_lock lock(mutex_);
+        const auto known = std::ranges::find(recent_, pem, &Entry::pem);
+        if (known != recent_.end()) {
+            std::rotate(recent_.begin(), known, known + 1);
+        } else {
+            if (recent_.size() == mostKept) recent_.pop_back();
+            recent_.insert(recent_.begin(), {std::string(pem), parseKey(pem, read_)});
+        }
+        return recent_.front().key;
+    }
+
+private:
+    struct Entry {
+        std::string pem;
+        RsaKey key;  ///< Null for a text that is no usable key.
+    };
+    static constexpr std::size_t mostKept = 4;
+
+    const KeyReader read_;
+    std::mutex mutex_;
+    std::vector<Entry> recent_;  ///< The last used first.
+};
+
+RsaKey readPublicKey(std::string_view pem) {
+    static RecentKeys recent(PEM_read_bio_PUBKEY);
+    return recent.parsed(pem);
+}
+
+RsaKey readPrivateKey(std::string_view pem) {
+    static RecentKeys recent(PEM_read_bio_PrivateKey);
+    return recent.parsed(pem);
 }
 
 std::optional<Bytes> runRsa(const RsaKey& key, Direction direction, ByteView input) {
@@ -168,7 +213,7 @@ std::optional<Bytes> aesOpen(const SessionKey& key, ByteView sealed) {
 }
 
 KeyPair makeRsaKeyPair() {
-    const RsaKey key(EVP_RSA_gen(rsaMinimumBits));
+    const RsaKey key(EVP_RSA_gen(rsaMinimumBits), EVP_PKEY_free);
     require(key != nullptr);
     const auto writePublic = [&](BIO* target) { return PEM_write_bio_PUBKEY(target, key.get()); };
     const auto writePrivate = [&](BIO* target) {
@@ -178,18 +223,18 @@ KeyPair makeRsaKeyPair() {
 }
 
 std::optional<std::size_t> rsaBlockSize(std::string_view key) {
-    RsaKey parsed = readKey(key, PEM_read_bio_PUBKEY);
-    if (!parsed) parsed = readKey(key, PEM_read_bio_PrivateKey);
+    RsaKey parsed = readPublicKey(key);
+    if (!parsed) parsed = readPrivateKey(key);
     if (!parsed) return std::nullopt;
     return EVP_PKEY_get_size(parsed.get());
 }
 
 std::optional<Bytes> rsaSeal(std::string_view publicKey, ByteView plaintext) {
-    return runRsa(readKey(publicKey, PEM_read_bio_PUBKEY), Direction::Encrypt, plaintext);
+    return runRsa(readPublicKey(publicKey), Direction::Encrypt, plaintext);
 }
 
 std::optional<Bytes> rsaOpen(std::string_view privateKey, ByteView sealed) {
-    return runRsa(readKey(privateKey, PEM_read_bio_PrivateKey), Direction::Decrypt, sealed);
+    return runRsa(readPrivateKey(privateKey), Direction::Decrypt, sealed);
 }
 
 std::string aes_generate() {

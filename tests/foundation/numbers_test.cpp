@@ -11,14 +11,15 @@ namespace kestrow {
 namespace {
 
 struct Case {
+    Case(const char* text, double value, double wanted)
+        : call(text), actual(value), expected(wanted) {}
+
     const char* call;
     double actual;
     double expected;
 };
-#define CASE(call, expected)                         \
-    Case {                                           \
-#call, static_cast < double>(call), expected \
-    }
+/// A case that names its own call, so that a failure says which one it was.
+#define CASE(call, expected) Case(#call, call, expected)
 
 void check(std::initializer_list<Case> cases) {
     for (const Case& one : cases) EXPECT_NEAR(one.actual, one.expected, 1e-6) << one.call;

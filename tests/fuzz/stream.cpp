@@ -52,7 +52,8 @@ public:
 private:
     void addFrame(int typeChoice, std::size_t size) {
         const int type = firstUnknownType + typeChoice % unknownTypes;
-        const Bytes package(size == 255 ? maxPackageFromServer : 1 + size, type);
+        const Bytes package(size == 255 ? maxPackageFromServer : 1 + size,
+                            static_cast<std::uint8_t>(type));
         const std::string frame(asText(test::ScriptedServer::frameOf(package)));
         trueFrames_[frame] = type;
         waiting_ += frame;

@@ -134,8 +134,9 @@ void Monkey::setUpMatch() {
 /// The form can close at any moment, so its items are held by handles.
 void Monkey::fillForm() {
     if (input_stack_top() == nullptr) return;
+    const auto boxes = input_stack_top()->textboxes;
     const auto toggles = input_stack_top()->toggles;
-    for (const auto& box : std::vector(input_stack_top()->textboxes)) {
+    for (const auto& box : boxes) {
         if (box && box->takesTouches()) fill(box, answerFor(*box));
     }
     for (const auto& toggle : toggles) {

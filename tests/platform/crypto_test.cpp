@@ -6,6 +6,28 @@
 #include "platform/base64.h"
 #include "support/scripted_server.h"
 
+namespace {
+
+int keysParsed = 0;
+
+}  // namespace
+
+// The parsers are OpenSSL's, whose types the tests need not know.
+extern "C" {
+void* __real_PEM_read_bio_PUBKEY(void*, void*, void*, void*);
+void* __real_PEM_read_bio_PrivateKey(void*, void*, void*, void*);
+
+void* __wrap_PEM_read_bio_PUBKEY(void* source, void* key, void* passPhrase, void* context) {
+    ++keysParsed;
+    return __real_PEM_read_bio_PUBKEY(source, key, passPhrase, context);
+}
+
+void* __wrap_PEM_read_bio_PrivateKey(void* source, void* key, void* passPhrase, void* context) {
+    ++keysParsed;
+    return __real_PEM_read_bio_PrivateKey(source, key, passPhrase, context);
+}
+}
+
 namespace kestrow::test {
 namespace {
 
@@ -55,6 +77,28 @@ TEST(Crypto, OnlyThePrivateKeyOpensAKeyBlock) {
     EXPECT_FALSE(rsaOpen(keys().publicKey, sealed));
     sealed.back() ^= 1;
     EXPECT_FALSE(rsaOpen(keys().privateKey, sealed));
+}
+
+/// Connects as a client and a server in one process do, and gives how many PEM texts were parsed.
+int parsesOfConnections(const KeyPair& pair, int count) {
+    keysParsed = 0;
+    for (int connection = 0; connection < count; ++connection) {
+        const Bytes block = secureRandomBytes(48);
+        const Bytes sealed = rsaSeal(pair.publicKey, block).value();
+        EXPECT_EQ(sealed.size(), rsaBlockSize(pair.privateKey));
+        EXPECT_EQ(rsaOpen(pair.privateKey, sealed), block);
+    }
+    return keysParsed;
+}
+
+TEST(Crypto, ParsesEachKeyOnceForManyConnections) {
+    const KeyPair first = makeRsaKeyPair();
+    const KeyPair second = makeRsaKeyPair();
+    // The public key, the private one, and the private one tried as a public key.
+    EXPECT_EQ(parsesOfConnections(first, 3), 3);
+    EXPECT_EQ(parsesOfConnections(second, 3), 3);
+    EXPECT_EQ(parsesOfConnections(first, 3), 0);
+    EXPECT_FALSE(rsaOpen(second.privateKey, rsaSeal(first.publicKey, bytesOf("01")).value()));
 }
 
 TEST(Crypto, RefusesKeysThatAreDamagedOrWeak) {
