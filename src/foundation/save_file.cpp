@@ -1,6 +1,7 @@
 #include "foundation/save_file.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "foundation/log.h"
@@ -51,7 +52,10 @@ bool setDamagedFileAside(std::string_view fileName) {
     const std::string stem = std::string(fileName) + ".damaged";
     fs::path aside = host.saveArea / stem;
     std::error_code error;
+    // A file that is read again before anything rewrites it is kept once, not at every start.
+    const std::optional<std::string> text = readFile(original);
     for (int number = 2; fs::exists(fs::symlink_status(aside, error)); ++number) {
+        if (text && readFile(aside) == text) return true;
         aside = host.saveArea / (stem + "." + std::to_string(number));
     }
     fs::copy_file(original, aside, error);

@@ -96,8 +96,10 @@ TEST_F(GamesFile, ALaterDamagedFileIsKeptBesideTheFirstCopy) {
     load("[7]");
     load(R"([{"id":"A"}])");
     load("[8]");
+    load("[8]");  // Read again before anything rewrote it: kept once.
     EXPECT_EQ(machine.readSaved("games.json.damaged"), "[7]");
     EXPECT_EQ(machine.readSaved("games.json.damaged.2"), "[8]");
+    EXPECT_FALSE(std::filesystem::exists(host.saveArea / "games.json.damaged.3"));
 
     std::filesystem::remove(host.saveArea / "games.json");
     std::filesystem::create_directories(host.saveArea / "games.json");
