@@ -69,15 +69,23 @@ T& instance_create(Arguments&&... arguments) {
     return object;
 }
 
-/// The oldest existing object that is a `T`, which may be an interface; null when there is none.
-/// The pointer is good for the present frame. An object is found once its constructor has returned.
-template <class T>
-[[nodiscard]] T* instance_find() {
+/// The oldest existing object that is a `T`, which may be an interface, and for which `holds` is
+/// true; null when there is none. The pointer is good for the present frame. An object is found
+/// once its constructor has returned.
+template <class T, class Predicate>
+[[nodiscard]] T* instance_find_if(Predicate holds) {
     for (const auto& object : engine.objects()) {
         if (!object->exists()) continue;
-        if (auto* found = dynamic_cast<T*>(object.get())) return found;
+        if (auto* found = dynamic_cast<T*>(object.get()); found != nullptr && holds(*found))
+            return found;
     }
     return nullptr;
+}
+
+/// The oldest existing object that is a `T`; null when there is none.
+template <class T>
+[[nodiscard]] T* instance_find() {
+    return instance_find_if<T>([](const T&) { return true; });
 }
 
 }  // namespace kestrow

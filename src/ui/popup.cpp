@@ -74,13 +74,11 @@ void oMenuConfirmPopup::afterUpdate() {
 
 void scr_menu_create_popup(std::string text, const Handle<oMenuControl>& above) {
     // One box of a text says all that more of them would; a stack of them costs without an end.
-    for (const auto& object : engine.objects()) {
-        const auto* open = dynamic_cast<const oMenuPopup*>(object.get());
-        if (open != nullptr && object->exists() && typeid(*open) == typeid(oMenuPopup) &&
-            open->menu->active && open->labelText->source == text) {
-            return;
-        }
-    }
+    const auto showsText = [&](const oMenuPopup& open) {
+        return typeid(open) == typeid(oMenuPopup) && open.menu->active &&
+               open.labelText->source == text;
+    };
+    if (instance_find_if<oMenuPopup>(showsText) != nullptr) return;
     oMenuControl& menu = *instance_create<oMenuPopup>(std::move(text), above).menu;
     setButtonSize(menu, 0.7, 0.15);
     scr_menu_create_button(menu, 0.5, buttonY, "menu_main", "generic_ok", "ok");
