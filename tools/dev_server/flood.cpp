@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "dev_server/channel.h"
+#include "dev_server/world.h"
 #include "foundation/buffer.h"
 #include "foundation/guid.h"
 #include "online/protocol.h"
@@ -39,12 +40,6 @@ std::string idOf(int number) {
     char text[37];
     std::snprintf(text, sizeof text, "%08X-0000-4000-8000-00000000000B", number);
     return text;
-}
-
-std::uint64_t nowMS() {
-    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                          std::chrono::system_clock::now().time_since_epoch())
-                                          .count());
 }
 
 double secondsSince(Clock::time_point start) {
@@ -114,7 +109,7 @@ public:
             BufferReader reader(arrived);
             switch (static_cast<MessageType>(reader.u8())) {
                 case MessageType::ping:
-                    send(package(MessageType::ping_reply).u64(reader.u64()).u64(nowMS()));
+                    send(package(MessageType::ping_reply).u64(reader.u64()).u64(systemTime()));
                     ++pings_;
                     break;
                 case MessageType::game_board_data: {
@@ -124,7 +119,7 @@ public:
                 }
                 case MessageType::chat_messages_request: {
                     BufferWriter history = package(MessageType::chat_messages_request_reply);
-                    send(guid(history, buffer_read_guid(reader)).u8(0));
+                    send(guid(history, buffer_read_guid(reader)).u8(results::refused));
                     break;
                 }
                 case MessageType::push_id:
@@ -173,7 +168,8 @@ int acceptWithin(int listener, int waitMS) {
 bool resumeSession(Link& link) {
     const std::optional<Bytes> request = link.next();
     if (!request) return false;
-    BufferWriter reply = package(MessageType::connect_token_reply).u8(1).u64(nowMS());
+    BufferWriter reply =
+        package(MessageType::connect_token_reply).u8(results::accepted).u64(systemTime());
     guid(reply, userID).text("Flood").s8(0).flag(false).text("flood@example.org");
     reply.s32(0).s32(0).text("en-US").u8(0).u8(0);
     link.send(reply);
@@ -189,10 +185,10 @@ void sendFlood(Link& link, int count) {
         BufferWriter acceptance = package(MessageType::game_invite_accept_reply);
         link.send(guid(acceptance, idOf(index)).u8(2));
         link.send(package(MessageType::remove_account_reply).u8(1).u8(2));
-        link.send(package(MessageType::reset_password_reply).u8(0));
+        link.send(package(MessageType::reset_password_reply).u8(results::refused));
     }
     for (int index = 0; index < count; ++index) {
-        BufferWriter invitation = package(MessageType::game_info_reply).u8(1);
+        BufferWriter invitation = package(MessageType::game_info_reply).u8(results::accepted);
         guid(invitation, idOf(index)).u8(2);
         guid(invitation, idOf(1'000'000 + index)).text("Inviter " + std::to_string(index)).u8(0);
         invitation.u8(0)
@@ -200,7 +196,7 @@ void sendFlood(Link& link, int count) {
             .s32(0)
             .s32(0)
             .s32(0)
-            .u64(nowMS() / 1000)
+            .u64(systemTime() / 1000)
             .u8(255)
             .u8(255)
             .u8(11)
@@ -210,13 +206,13 @@ void sendFlood(Link& link, int count) {
     for (int index = 0; index < count; ++index) {
         BufferWriter message = package(MessageType::chat_message_sent);
         guid(guid(message, chat), chat)
-            .u64(nowMS() - 2 * static_cast<std::uint64_t>(index) - 10'000'000);
+            .u64(systemTime() - 2 * static_cast<std::uint64_t>(index) - 10'000'000);
         link.send(message.text("An older message"));
     }
     for (int index = 0; index < count; ++index) {
         const std::string sender = idOf(2'000'000 + index);
         BufferWriter message = package(MessageType::chat_message_sent);
-        guid(guid(message, sender), sender).u64(nowMS()).text("Hello from a new chat");
+        guid(guid(message, sender), sender).u64(systemTime()).text("Hello from a new chat");
         link.send(message);
     }
     link.flush();
