@@ -73,6 +73,7 @@ block()
     set(copyright_files)
     set(copyright_arguments)
     set(license_texts)
+    set(licensed_names)
     foreach(entry IN LISTS KESTROW_LICENSED)
         string(REPLACE "=" ";" entry ${entry})
         list(GET entry 0 name)
@@ -82,12 +83,15 @@ block()
         list(APPEND copyright_files ${KESTROW_COPYRIGHT_${name}})
         list(APPEND copyright_arguments -D${name}=${KESTROW_COPYRIGHT_${name}})
         list(APPEND license_texts licenses/${name}.txt)
+        list(APPEND licensed_names ${name})
     endforeach()
+    # A list would fall apart into arguments on the way to the script.
+    list(JOIN licensed_names "," licensed_names)
     set(gather_licenses ${CMAKE_CURRENT_LIST_DIR}/Licenses.cmake)
     kestrow_data_step("Gathering the licence texts" OUTPUT ${license_texts} licenses/passwords.txt RUN
         COMMAND ${CMAKE_COMMAND} -DDESTINATION=${KESTROW_DATA_DIR}/licenses
                 -DAPACHE=${KESTROW_APACHE_LICENSE} -DPASSWORD_LIST=${KESTROW_PASSWORD_LIST}
-                ${copyright_arguments} -P ${gather_licenses}
+                -DNAMES=${licensed_names} ${copyright_arguments} -P ${gather_licenses}
         DEPENDS ${gather_licenses} ${copyright_files} ${KESTROW_APACHE_LICENSE}
                 ${KESTROW_PASSWORD_LIST})
 

@@ -1,13 +1,16 @@
 # Writes the licence texts of what the game compiles in or ships beside it into a folder:
 #
 #   cmake -DDESTINATION=<folder> -DAPACHE=<Apache 2.0 text> -DPASSWORD_LIST=<file>
-#         -D<name>=<Debian copyright file>... -P Licenses.cmake
+#         -DNAMES=<name>,<name>... -D<name>=<Debian copyright file>... -P Licenses.cmake
 #
 # Each <name> becomes <name>.txt. A Debian copyright file that only refers to
 # the Apache License gets its full text appended.
 
+cmake_minimum_required(VERSION 3.25)  # Run as a script, it sets no policies otherwise.
+
 file(MAKE_DIRECTORY ${DESTINATION})
-foreach(name IN ITEMS json asio utfcpp roboto material-icons)
+string(REPLACE "," ";" names "${NAMES}")
+foreach(name IN LISTS names)
     file(READ ${${name}} text)
     if(text MATCHES "common-licenses/Apache-2.0")
         file(READ ${APACHE} apache)
