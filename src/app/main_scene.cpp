@@ -7,8 +7,10 @@
 #include "board/screen/game_screen_links.h"
 #include "board/view/grid_control.h"
 #include "engine/engine.h"
+#include "foundation/account.h"
 #include "foundation/settings.h"
 #include "online/chat/panel.h"
+#include "online/connection.h"
 #include "online/senders.h"
 #include "screens/main_menu/main_menu.h"
 #include "screens/screenshots/screenshot_manager.h"
@@ -21,6 +23,9 @@ namespace {
 /// Leads the game screen's calls up to the server, the chat panel and the other screens.
 class Links final : public GameScreenLinks {
 public:
+    [[nodiscard]] bool canSendMatchChanges() const override {
+        return account.signedIn && isConfirmedConnected();
+    }
     void sendMove(const Game& game, Cell cell) override {
         scr_network_send_game_piece_place(game.identifier, cell);
     }

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "board_fixture.h"
+#include "foundation/localization.h"
 #include "opponent/opponent.h"
 #include "support/positions.h"
 
@@ -81,6 +82,48 @@ TEST_F(GameScreen, OnlineTheWinnerWaitsAndTheLoserRestarts) {
     EXPECT_EQ(game.turn, Slot::Cross);
     EXPECT_EQ(game.roundCount, 0);
     EXPECT_EQ(file(), "");
+}
+
+/// Neither the move nor the next round is made where the server would never hear of it.
+TEST_F(GameScreen, AnOnlineMatchChangesOnlyWhileTheServerCanHearOfIt) {
+    const GamePtr match = makeOfflineGame(GameType::Online, 11);
+    match->grid = drawnPosition(11, {3, 5}, {"xxxx"});
+    Game& game = open(match);
+    const std::string noConnection = localize("menu_main", "no_connection");
+
+    links.serverReachable = false;
+    tapCell(driver, {5, 7});
+    tapCell(driver, {5, 8});
+    EXPECT_EQ((game.grid[{5, 7}]), Slot::None);
+    EXPECT_EQ((cells().pieceTypeGrid[{5, 7}]), Slot::None);
+    EXPECT_EQ(std::tie(game.turn, game.turnCount), std::tuple(Slot::Cross, 0));
+    EXPECT_EQ(driver.speaker.count(Sound::Place), 0);
+    EXPECT_EQ(Driver::popupText(), noConnection);
+    EXPECT_EQ(Driver::popupCount(), 1);
+    driver.tapTag("ok");
+    driver.wait(0.5);
+
+    links.serverReachable = true;
+    tapCell(driver, {7, 5});
+    ASSERT_EQ(game.state, GameState::End);
+    game.turn = Slot::Ring;  // The server gave the next round to this user.
+    driver.wait(4);
+
+    links.serverReachable = false;
+    driver.tapTag("again");
+    EXPECT_EQ(std::tie(game.state, game.turn, game.turnCount),
+              std::tuple(GameState::End, Slot::Ring, 1));
+    EXPECT_EQ(pieceCount(game.grid), 5);
+    EXPECT_FALSE(board().resetting);
+    EXPECT_EQ(Driver::popupText(), noConnection);
+    driver.wait(0.5);
+    driver.tapTag("ok");
+    driver.wait(0.5);
+
+    links.serverReachable = true;
+    driver.tapTag("again");
+    EXPECT_THAT(links.calls, ElementsAre("move 7,5", "restart"));
+    EXPECT_EQ(game.state, GameState::Play);
 }
 
 TEST_F(GameScreen, RemovingAnOnlineMatchAsksFirstAndTellsTheServer) {

@@ -222,15 +222,40 @@ TEST_F(MatchMessagesTest, ABoardThatCrossedTheUsersRestartIsDownloadedAgain) {
     EXPECT_THAT(server.takeSent(), packagesAre({"91" + matchID, boardRequest}));
 }
 
-TEST_F(MatchMessagesTest, AMoveIsNotSentAheadOfTheRecordsThatWillUndoIt) {
+/// A move or a new round that could not be sent would be undone by the records that confirm the
+/// next connection, so neither is made ahead of them.
+TEST_F(MatchMessagesTest, NothingIsPlayedAheadOfTheRecordsThatWouldUndoIt) {
     play();
+    const std::string noConnection = localize("menu_main", "no_connection");
     server.hangUp();
     server.accept();
     tapCell(driver, {5, 5});
-    ASSERT_EQ(match().turnCount, 3);
-    resumeSession({Record{}}, {});
     EXPECT_EQ(std::tie(match().turn, match().turnCount), std::tuple(Slot::Cross, 2));
-    EXPECT_THAT(server.takeSent(MessageType::game_piece_place), IsEmpty());
+    EXPECT_EQ((shown()[{5, 5}]), Slot::None);
+    EXPECT_EQ(driver.speaker.count(Sound::Place), 0);
+    EXPECT_EQ(Driver::popupText(), noConnection);
+    idle(0.5);
+    driver.tapTag("ok");
+    idle(0.5);
+
+    resumeSession({Record{}}, {});
+    server.deliver(boardReply({}));
+    idle(0.5);
+    server.takeSent();
+    tapCell(driver, {5, 5});
+    EXPECT_THAT(server.takeSent(), packagesAre({"8D" + matchID + "05 05"}));
+
+    // The same for the next round, once the round has ended.
+    server.deliver("8E" + matchID + "00" + number(4242, 8) + "03000000 02 07000000 03000000");
+    match().turn = Slot::Ring;
+    idle(4);
+    server.hangUp();
+    server.accept();
+    driver.tapTag("again");
+    EXPECT_EQ(match().state, GameState::End);
+    EXPECT_FALSE(boardView().resetting);
+    EXPECT_EQ(Driver::popupText(), noConnection);
+    EXPECT_THAT(server.takeSent(), IsEmpty());
 }
 
 TEST_F(MatchMessagesTest, AnInvitationCannotBeAcceptedAheadOfTheRecordsEither) {

@@ -23,13 +23,6 @@ std::string idOf(int number) {
     return text;
 }
 
-/// The popups that are open, whatever their depth.
-int openPopups() {
-    return static_cast<int>(std::ranges::count_if(engine.objects(), [](const auto& object) {
-        return object->exists() && dynamic_cast<const oMenuPopup*>(object.get()) != nullptr;
-    }));
-}
-
 struct OpenDeleteForm : Object, DeleteAccountForm {
     OpenDeleteForm() : menu(scr_menu_create(0, 0, 1, 1, *this)) {}
     [[nodiscard]] Handle<oMenuControl> formMenu() const override { return menu; }
@@ -101,18 +94,18 @@ TEST_F(MisbehavingServerTest, ARefusalThatAnswersNothingIsDroppedAndNoPopupStack
         floodOfThem.insert(floodOfThem.end(), unasked.begin(), unasked.end());
     }
     flood(floodOfThem);
-    EXPECT_EQ(openPopups(), 0);
+    EXPECT_EQ(Driver::popupCount(), 0);
     EXPECT_EQ(driver.desktop.logged("Dropped the "), 1000);
     EXPECT_TRUE(isConnected());
 
     // Answers to requests that were made: each is taken once, and equal texts show one popup.
     for (int left = 3; left > 0; --left) scr_network_send_reset_password("ann@example.org");
     flood({"2E 00", "2E 00", "2E 00", "2E 00"});
-    EXPECT_EQ(openPopups(), 1);
+    EXPECT_EQ(Driver::popupCount(), 1);
     EXPECT_EQ(driver.desktop.logged("Dropped the "), 1001);
     scr_network_send_account_delete();
     flood({"3E 00 02"});
-    EXPECT_EQ(openPopups(), 2);
+    EXPECT_EQ(Driver::popupCount(), 2);
     EXPECT_EQ(Driver::popupText(), localize("menu_account", "delete_wrong"));
 }
 

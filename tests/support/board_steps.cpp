@@ -15,6 +15,7 @@ class RecordingLinks final : public GameScreenLinks {
 public:
     explicit RecordingLinks(LinkRecord& record) : record_(record) {}
 
+    [[nodiscard]] bool canSendMatchChanges() const override { return record_.serverReachable; }
     void sendMove(const Game&, Cell cell) override {
         note("move " + std::to_string(cell.x) + "," + std::to_string(cell.y));
     }

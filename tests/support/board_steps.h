@@ -17,6 +17,7 @@ struct LinkRecord {
     std::vector<std::string> calls;
     bool mainMenuUp = false;
     bool chatEnabled = false;
+    bool serverReachable = true;
 };
 
 /// Starts a scene with only the board and the game screen. The record must outlive the scene.

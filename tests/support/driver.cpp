@@ -1,5 +1,6 @@
 #include "support/driver.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -190,6 +191,12 @@ std::string Driver::popupText() {
     const auto* popup =
         menu != nullptr ? dynamic_cast<oMenuPopup*>(menu->parentController.get()) : nullptr;
     return popup != nullptr ? popup->labelText->source : "";
+}
+
+int Driver::popupCount() {
+    return static_cast<int>(std::ranges::count_if(engine.objects(), [](const auto& object) {
+        return object->exists() && dynamic_cast<const oMenuPopup*>(object.get()) != nullptr;
+    }));
 }
 
 std::vector<std::string> Driver::drawnTexts() {

@@ -65,6 +65,8 @@ public:
     /// The text of the message or confirm popup on top of the input stack; empty when there is
     /// none.
     [[nodiscard]] static std::string popupText();
+    /// The popups that are open, whatever their depth.
+    [[nodiscard]] static int popupCount();
     /// Every text that the present state draws, with emoji-aware texts in single characters.
     [[nodiscard]] static std::vector<std::string> drawnTexts();
     /// The screen layer in the present state. No time passes.

@@ -55,6 +55,7 @@ oGameControl::oGameControl(oGridControl& boardView, std::unique_ptr<GameScreenLi
     buttonMore->spriteColor = ColorSlot::Text;
 
     board->screenMenu = menu;
+    board->mayChangeOnline = [this] { return mayChangeOnline(); };
     board->sendMove = [this](const Game& game, Cell cell) { links->sendMove(game, cell); };
 }
 
@@ -225,12 +226,21 @@ void oGameControl::afterUpdate() {
 void oGameControl::playAgain() {
     Game& game = *activeGame;
     if (!scr_grid_is_play_again_decider(game)) return;
+    if (game.type == GameType::Online && !mayChangeOnline()) return;
     board->startReset();
     startNextRound(game);
     if (game.type == GameType::Online) links->sendRestart(game);
     if (computerToMove(game)) {
         opponent.aiChosenPosition = Cell{game.grid.width() / 2, game.grid.height() / 2};
     }
+}
+
+bool oGameControl::mayChangeOnline() {
+    if (links->canSendMatchChanges()) return true;
+    // A change that the server never hears of would be undone by the next download of the board.
+    // The popup is shown once, however often the user tries.
+    scr_menu_create_popup(localize("menu_main", "no_connection"), menu);
+    return false;
 }
 
 void oGameControl::toggleList() {

@@ -69,6 +69,8 @@ private:
     void resolveNames();
     void layOut();
     void playAgain();
+    /// Whether an online match may change now; if not, tells the user.
+    bool mayChangeOnline();
     void toggleList();
     void askToRemove();
 

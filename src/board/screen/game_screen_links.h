@@ -17,6 +17,9 @@ class GameScreenLinks {
 public:
     virtual ~GameScreenLinks() = default;
 
+    /// Whether a change to an online match would reach the server now: somebody is signed in and
+    /// the connection is confirmed. The screen makes no change that it can't send.
+    [[nodiscard]] virtual bool canSendMatchChanges() const = 0;
     virtual void sendMove(const Game& game, Cell cell) = 0;
     virtual void sendRestart(const Game& game) = 0;
     virtual void sendRemoval(const Game& game) = 0;

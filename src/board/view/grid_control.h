@@ -79,6 +79,8 @@ public:
 
     // Set by the game screen.
     Handle<oMenuControl> screenMenu;  ///< Touches are taken only while this is the top menu.
+    /// Asked before an online move is made. False refuses the move, and has told the user why.
+    std::function<bool()> mayChangeOnline;
     std::function<void(const Game&, Cell)> sendMove;
 
 private:

@@ -39,7 +39,7 @@ void oGridControl::scr_execute_place_player(Cell cell) {
     if (!pieceGrid().contains(cell) || pieceGrid()[cell] != Slot::None) return;
     Game& game = *game_;
     const bool online = game.type == GameType::Online;
-    if (online && !userMayMove(game)) return;
+    if (online && (!userMayMove(game) || !mayChangeOnline())) return;
 
     if (online) rememberSentMove(game, cell);
     const LineMask lines = scr_place_piece(cell, game.turn);
