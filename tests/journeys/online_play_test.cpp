@@ -8,6 +8,7 @@
 #include "foundation/strings.h"
 #include "online/chat/panel.h"
 #include "online/connection.h"
+#include "online/senders.h"
 #include "platform/base64.h"
 #include "support/board_steps.h"
 #include "support/dev_server.h"
@@ -26,8 +27,16 @@ protected:
         await([] { return account.signedIn; });
     }
 
-    static int boardRequestsAnswered() {
-        return server::requestsAnswered.at(static_cast<std::size_t>(MessageType::game_board_data));
+    static int answered(MessageType type) {
+        return server::requestsAnswered.at(static_cast<std::size_t>(type));
+    }
+
+    /// Waits until the server has answered everything that Ann has sent. It answers her requests
+    /// in order, so a history request sent now is answered last.
+    void awaitAnswers() {
+        const int before = answered(MessageType::chat_messages_request);
+        scr_network_send_chat_messages_request(bob.id());
+        await([&] { return answered(MessageType::chat_messages_request) > before; });
     }
 
     void await(const std::function<bool()>& condition) {
@@ -131,7 +140,7 @@ TEST_F(OnlinePlay, DeclinesAnInvitation) {
 
 TEST_F(OnlinePlay, EachWinsARoundAndTheLoserStartsTheNext) {
     startMatch();
-    const int boardRequests = boardRequestsAnswered();
+    const int boardRequests = answered(MessageType::game_board_data);
     for (int x = 3; x < 7; ++x) {
         annPlays({x, 4});
         bobPlays({x, 5});
@@ -156,8 +165,11 @@ TEST_F(OnlinePlay, EachWinsARoundAndTheLoserStartsTheNext) {
     await([] { return !boardView().resetting; });
     annPlays({5, 5});
     EXPECT_EQ(game().turnCount, 22);
-    driver.wait(1);  // Time for a board request that the last move set off.
-    EXPECT_EQ(boardRequestsAnswered(), boardRequests);  // Client and server agreed throughout.
+    // The reply to the last move may set off a board request of its own.
+    await([&] { return !game().sentMove; });
+    awaitAnswers();
+    // Client and server agreed throughout.
+    EXPECT_EQ(answered(MessageType::game_board_data), boardRequests);
 }
 
 TEST_F(OnlinePlay, ChatsWithEmojiTypingAndAnUnreadCount) {
