@@ -1,6 +1,8 @@
 #include "board/screen/game_control.h"
 #include "foundation/display.h"
+#include "foundation/time_text.h"
 #include "online/chat/panel.h"
+#include "online/limits.h"
 #include "online/online_fixture.h"
 #include "support/board_steps.h"
 
@@ -9,6 +11,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
@@ -42,6 +45,26 @@ protected:
             for (const SharedMessage& message : clump.messages) text += message->content;
         }
         return texts;
+    }
+
+    /// The messages of all clumps, in order.
+    [[nodiscard]] static std::vector<SharedMessage> clumpedMessages() {
+        std::vector<SharedMessage> messages;
+        for (const MenuChatClump& clump : panel().chatClumps) {
+            messages.insert(messages.end(), clump.messages.begin(), clump.messages.end());
+        }
+        return messages;
+    }
+
+    /// Where the clump that holds the message stands below the top of the content as shown, in
+    /// pixels; none while no clump holds it.
+    [[nodiscard]] static std::optional<double> placeOf(const SharedMessage& message) {
+        double y = -panel().menuScrollOffsetY * display.guiHeight;
+        for (const MenuChatClump& clump : panel().chatClumps) {
+            if (std::ranges::count(clump.messages, message) > 0) return y;
+            y += clump.height;
+        }
+        return std::nullopt;
     }
 
     std::int64_t stamp = serverTime;
@@ -157,6 +180,69 @@ TEST_F(ChatPanelTest, AddingOneByOneGivesTheHeightOfAFullBuild) {
     bobSays("first");
     openPanel();
     bobCounts(9);
+    const double height = panel().menuTargetHeight;
+    chatChanged(bobID);
+    driver.frame();
+    EXPECT_NEAR(panel().menuTargetHeight, height, 1e-9);
+}
+
+TEST_F(ChatPanelTest, AFullChatKeepsItsNewestMessagesAndTheViewStaysPut) {
+    // A minute apart, so that each clump's time tells which message is its first.
+    constexpr std::int64_t minute = 60'000;
+    for (auto count = static_cast<std::int64_t>(maxMessagesPerChat); count > 0; --count) {
+        scr_chat_add_message(bobID, std::make_shared<ChatMessage>(
+                                        count % 10 < 3 ? annID : bobID, stamp - minute * count,
+                                        "no. " + std::to_string(count), true));
+    }
+    openPanel();
+    driver.drag({270, 200}, {270, 700});
+    idle(3);
+    const auto inView = std::ranges::find_if(panel().chatClumps, [](const MenuChatClump& clump) {
+        return placeOf(clump.messages.front()) >= 0;
+    });
+    ASSERT_NE(inView, panel().chatClumps.begin());
+    const SharedMessage watched = inView->messages.front();
+
+    const Chat& chat = chats.at(bobID);
+    const auto texts = [&] {
+        std::vector<std::string> all;
+        for (const SharedMessage& message : chat.messages) all.push_back(message->content);
+        return all;
+    };
+    const auto older = static_cast<std::int64_t>(chat.messages.front()->timestamp) - 1000;
+    struct Arrival {
+        std::string text;
+        std::function<void()> send;
+        bool kept;
+    };
+    const Arrival arrivals[] = {
+        {"Bob, newest", [&] { bobSays("Bob, newest"); }, true},
+        {"Bob, oldest",
+         [&] { server.deliver("C4" + bobID + chatMessage(bobID, older, "Bob, oldest")); }, false},
+        {"Ann, own",
+         [&] {
+             driver.fill(*panel().textBoxInput, "Ann, own");
+             driver.tapTag("send");
+         },
+         true},
+    };
+    for (const auto& [text, send, kept] : arrivals) {
+        std::vector<std::string> expected = texts();
+        if (kept) {
+            expected.erase(expected.begin());
+            expected.push_back(text);
+        }
+        const std::optional<double> place = placeOf(watched);
+        send();
+        EXPECT_EQ(texts(), expected) << text;
+        EXPECT_THAT(clumpedMessages(), ElementsAreArray(chat.messages)) << text;
+        EXPECT_EQ(panel().chatClumps.front().formattedTime,
+                  chat_formatted_date(chat.messages.front()->timestamp))
+            << text;
+        EXPECT_NEAR(placeOf(watched).value_or(-1), place.value(), 0.5) << text;
+    }
+    EXPECT_EQ(driver.desktop.logged("Dropped a chat message"), 1);
+
     const double height = panel().menuTargetHeight;
     chatChanged(bobID);
     driver.frame();

@@ -143,6 +143,15 @@ TEST_F(MisbehavingServerTest, EveryStoreKeepsUpToItsLimitAndLogsTheDropOnce) {
     // A history fills no chat past the limit either.
     server.deliver("CE" + idOf(0) + "01 01000000" + chatMessage(idOf(0), 1, "older") + "01");
     EXPECT_THAT(chats.at(idOf(0)).messages, SizeIs(maxMessagesPerChat));
+    // Its newer messages take the places of the oldest, and what the chat held when it came is
+    // not added again, even after giving way.
+    const double oldest = chats.at(idOf(0)).messages.front()->timestamp;
+    server.deliver("CE" + idOf(0) + "01 04000000" + chatMessage(idOf(0), 6000, "newer") +
+                   chatMessage(idOf(0), static_cast<std::int64_t>(oldest), "old") +
+                   chatMessage(idOf(0), 5000, "hi") + chatMessage(idOf(0), 6001, "newest") + "01");
+    EXPECT_THAT(chats.at(idOf(0)).messages, SizeIs(maxMessagesPerChat));
+    EXPECT_EQ(chats.at(idOf(0)).messages.front()->timestamp, oldest + 4);
+    EXPECT_EQ(chats.at(idOf(0)).messages.back()->content, "newest");
 
     EXPECT_EQ(driver.desktop.logged("past the limit"), 3);
     EXPECT_TRUE(isConfirmedConnected());

@@ -37,10 +37,21 @@ std::optional<std::size_t> Chat::MessageFindIndex(double timestamp) const {
     return std::nullopt;
 }
 
-void Chat::MessageInsert(SharedMessage message) {
+SharedMessage Chat::MessageInsert(SharedMessage message) {
     const auto before = MessageFindIndex(message->timestamp);
-    const auto place = static_cast<std::ptrdiff_t>(before ? *before + 1 : 0);
+    auto place = static_cast<std::ptrdiff_t>(before ? *before + 1 : 0);
+    SharedMessage gaveWay;
+    if (messages.size() >= maxMessagesPerChat) {
+        if (place == 0) {
+            logDropped(Store::Messages);
+            return message;
+        }
+        gaveWay = std::move(messages.front());
+        messages.erase(messages.begin());
+        --place;
+    }
     messages.insert(messages.begin() + place, std::move(message));
+    return gaveWay;
 }
 
 int Chat::countUnread(int most) const {
@@ -68,18 +79,15 @@ bool hasRoomForChat(const std::string& chatID) {
     return false;
 }
 
-bool hasRoomForMessage(const std::string& chatID) {
-    const Chat* chat = findChat(chatID);
-    if (chat == nullptr) return hasRoomForChat(chatID);
-    if (chat->messages.size() < maxMessagesPerChat) return true;
-    logDropped(Store::Messages);
-    return false;
-}
-
 void scr_chat_add_message(const std::string& chatID, SharedMessage message) {
-    const auto entry = chats.try_emplace(chatID, chatID, true, frameClock.currentTimeStampMS).first;
-    entry->second.MessageInsert(message);
-    if (auto* panel = instance_find<oMenuChat>()) panel->messageAdded(chatID, std::move(message));
+    Chat& chat =
+        chats.try_emplace(chatID, chatID, true, frameClock.currentTimeStampMS).first->second;
+    const SharedMessage gaveWay = chat.MessageInsert(message);
+    if (gaveWay == message) return;
+    auto* panel = instance_find<oMenuChat>();
+    if (panel == nullptr) return;
+    if (gaveWay) panel->messageRemoved(chatID, gaveWay);
+    panel->messageAdded(chatID, std::move(message));
 }
 
 void replaceChat(const std::string& chatID, double readTimeStamp) {

@@ -45,8 +45,11 @@ struct Chat {
     [[nodiscard]] SharedMessage MessageFind(double timestamp) const;
     /// The newest message that is stamped at most a millisecond later.
     [[nodiscard]] std::optional<std::size_t> MessageFindIndex(double timestamp) const;
-    /// Puts the message just after the one that `MessageFindIndex` gives, or else first.
-    void MessageInsert(SharedMessage message);
+    /// Puts the message just after the one that `MessageFindIndex` gives, or else first. A full
+    /// chat keeps its newest messages (see "online/limits.h"): the one that would then stand first
+    /// gives way, and is returned. That is the message itself when it is older than all that the
+    /// chat holds, and then the first such drop on a connection is logged. Null when none gave way.
+    SharedMessage MessageInsert(SharedMessage message);
 
     /// How many of the newest messages are unread, up to `most`.
     [[nodiscard]] int countUnread(int most) const;
@@ -69,10 +72,9 @@ inline std::map<std::string, Chat> chats;
 /// Whether the store takes a chat of that id: it holds it, or has room for one more (see
 /// "online/limits.h"). The first refusal on a connection is logged.
 [[nodiscard]] bool hasRoomForChat(const std::string& chatID);
-/// The same for one more message of the server's in that chat, which may be new.
-[[nodiscard]] bool hasRoomForMessage(const std::string& chatID);
 
-/// Stores a message, starting the chat if need be, and keeps the chat panel in step.
+/// Stores a message, starting the chat if need be, and keeps the chat panel in step. In a full chat
+/// it takes the place of the oldest, as `Chat::MessageInsert` tells.
 void scr_chat_add_message(const std::string& chatID, SharedMessage message);
 
 /// Stores an empty chat whose history is still to be fetched, in place of any with that id.

@@ -53,6 +53,12 @@ void MenuChatClump::AddMessage(SharedMessage message) {
     CalculateContent();
 }
 
+void MenuChatClump::RemoveMessage(const SharedMessage& message) {
+    std::erase(messages, message);
+    CalculateContent();
+    formattedTime = messages.empty() ? "" : chat_formatted_date(messages.front()->timestamp);
+}
+
 void MenuChatClump::CalculateContent() {
     const double lineWidth = textWidth * metrics.chatWidth / metrics.textScale();
     height = nameLineHeight * metrics.scaleMod;

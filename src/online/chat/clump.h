@@ -36,6 +36,8 @@ struct MenuChatClump {
     MenuChatClump(std::span<const SharedMessage> first, const ChatMetrics& panelMetrics);
 
     void AddMessage(SharedMessage message);
+    /// The time is then that of the new first message, if any is left.
+    void RemoveMessage(const SharedMessage& message);
     /// Breaks the messages into lines, and works out the height.
     void CalculateContent();
 

@@ -33,6 +33,8 @@ public:
 
     // For the store of chats, so that the clumps always belong to the shown chat.
     void messageAdded(const std::string& chatID, SharedMessage message);
+    /// For a message that gave way to a newer one in a full chat.
+    void messageRemoved(const std::string& chatID, const SharedMessage& message);
     void dropClumpsOf(const std::string& chatID);
     void chatRemoved(const std::string& chatID);
 

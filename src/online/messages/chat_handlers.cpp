@@ -56,12 +56,12 @@ void insertHistory(Chat& chat, const std::vector<SharedMessage>& history) {
     const auto keyOf = [](const SharedMessage& message) {
         return Key(message->timestamp, message->sender, message->content);
     };
+    // Keeps the texts of the keys alive while the oldest give way to newer messages.
+    const std::vector<SharedMessage> heldBefore = chat.messages;
     std::set<Key> held;
-    for (const SharedMessage& message : chat.messages) held.insert(keyOf(message));
+    for (const SharedMessage& message : heldBefore) held.insert(keyOf(message));
     for (const SharedMessage& message : history) {
-        if (held.contains(keyOf(message))) continue;
-        if (!hasRoomForMessage(chat.otherUser)) return;
-        chat.MessageInsert(message);
+        if (!held.contains(keyOf(message))) chat.MessageInsert(message);
     }
 }
 
@@ -90,7 +90,7 @@ void scr_network_chat_message_sent(BufferReader& package) {
     if (!account.signedIn) return;  // It was under way when the user signed out.
     const std::string chatID = buffer_read_guid(package);
     const SharedMessage message = scr_network_read_chat_message(package);
-    if (!hasRoomForMessage(chatID)) return;
+    if (!hasRoomForChat(chatID)) return;
     const bool startsChat = findChat(chatID) == nullptr;
     scr_chat_add_message(chatID, message);
     if (startsChat) {
