@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -20,12 +21,15 @@ namespace {
 /// Ample for the last save and closing the window.
 constexpr unsigned secondsToEnd = 5;
 
-volatile std::sig_atomic_t requested = 0;
+// A signal may be handled on any of the program's threads, while the frame loop reads the flag on
+// the main one; and of the atomics only the lock-free ones may be touched from a signal handler.
+std::atomic<bool> requested = false;
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 void askToEnd(int /*signal*/) {
-    requested = 1;
-    // Ends the program unless it ends first.
-    alarm(secondsToEnd);
+    // Ends the program unless it ends first. Only the first request sets the time, so that more
+    // signals can't keep putting the end off.
+    if (!requested.exchange(true)) alarm(secondsToEnd);
 }
 
 std::function<void()>& lastWords() {
@@ -61,7 +65,7 @@ void takeRequestsToEnd() {
 }
 
 bool endRequested() {
-    return requested != 0;
+    return requested;
 }
 
 void whenDisplayIsLost(std::function<void()> words) {

@@ -7,9 +7,9 @@ namespace kestrow {
 // it up for good.
 
 /// SIGINT and SIGTERM become a request to end; a program that is still running a few seconds
-/// later is ended by the system.
+/// after the first request is ended by the system, however many follow.
 void takeRequestsToEnd();
-/// Whether a signal asked the program to end.
+/// Whether a signal asked the program to end. Any thread may ask.
 [[nodiscard]] bool endRequested();
 
 /// Has the program end at once, after its last words, when the connection to its X display breaks.
