@@ -10,6 +10,22 @@
 
 namespace kestrow {
 
+namespace {
+
+/// Copies the file to a free name, or moves it there when it can't be copied (for want of room, or
+/// because it can't be read). Neither way replaces a file that has turned up under the name.
+std::error_code putAside(const std::filesystem::path& original,
+                         const std::optional<std::string>& text,
+                         const std::filesystem::path& aside) {
+    if (text) {
+        const std::error_code error = createFile(aside, *text);
+        if (!error || error == std::errc::file_exists) return error;
+    }
+    return moveToFreeName(original, aside);
+}
+
+}  // namespace
+
 double json_get_default(const JsonObject& object, std::string_view key, double fallback) {
     if (const std::optional<bool> flag = object.flag(key)) return *flag ? 1 : 0;
     return object.number(key).value_or(fallback);
@@ -50,22 +66,28 @@ bool setDamagedFileAside(std::string_view fileName) {
     namespace fs = std::filesystem;
     const fs::path original = host.saveArea / fileName;
     const std::string stem = std::string(fileName) + ".damaged";
-    fs::path aside = host.saveArea / stem;
-    std::error_code error;
-    // A file that is read again before anything rewrites it is kept once, not at every start.
     const std::optional<std::string> text = readFile(original);
-    for (int number = 2; fs::exists(fs::symlink_status(aside, error)); ++number) {
-        if (text && readFile(aside) == text) return true;
-        aside = host.saveArea / (stem + "." + std::to_string(number));
+    int number = 1;
+    while (true) {
+        const fs::path aside =
+            host.saveArea / (number == 1 ? stem : stem + "." + std::to_string(number));
+        std::error_code error;
+        if (fs::exists(fs::symlink_status(aside, error))) {
+            // A file read again before anything rewrites it is kept once, not at every start.
+            if (text && readFile(aside) == text) return true;
+            ++number;
+            continue;
+        }
+        error = putAside(original, text, aside);
+        // One that turned up under the name meanwhile is looked at like any other.
+        if (error == std::errc::file_exists) continue;
+        if (error) {
+            log("Could not set the damaged ", fileName, " aside: ", error.message());
+        } else {
+            log("Kept the damaged ", fileName, " as ", aside.filename().string());
+        }
+        return !error;
     }
-    fs::copy_file(original, aside, error);
-    if (error) fs::rename(original, aside, error);
-    if (error) {
-        log("Could not set the damaged ", fileName, " aside: ", error.message());
-    } else {
-        log("Kept the damaged ", fileName, " as ", aside.filename().string());
-    }
-    return !error;
 }
 
 std::optional<JsonObject> readSavedObject(std::string_view fileName) {

@@ -50,6 +50,36 @@ std::error_code writeNewFile(const fs::path& path, std::string_view content, Fil
     return ::fsync(file.get()) == 0 ? std::error_code() : lastError();
 }
 
+std::error_code replaceName(const fs::path& from, const fs::path& to) {
+    return std::rename(from.c_str(), to.c_str()) == 0 ? std::error_code() : lastError();
+}
+
+/// Writes the content beside the file under a temporary name, which `place` then makes the file's.
+std::error_code writeAndPlace(const fs::path& path, std::string_view content, FileAccess access,
+                              std::error_code (*place)(const fs::path&, const fs::path&)) {
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    if (error) return error;
+
+    // Two copies of the program take turns, since they use the same temporary file.
+    const Descriptor folder(path.parent_path(), O_RDONLY | O_DIRECTORY);
+    if (!folder.isOpen()) return lastError();
+    ::flock(folder.get(), LOCK_EX);
+
+    const fs::path temporary = path.string() + ".tmp";
+    ::unlink(temporary.c_str());  // Left by a program that was killed while it saved.
+    error = writeNewFile(temporary, content, access);
+    if (!error) error = place(temporary, path);
+    if (error) {
+        ::unlink(temporary.c_str());
+        return error;
+    }
+
+    // The file is in place by now; this only hurries the new name onto the disk.
+    ::fsync(folder.get());
+    return {};
+}
+
 fs::path homeFolder() {
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
     const passwd* user = ::getpwuid(::getuid());
@@ -77,26 +107,21 @@ std::optional<std::string> readFile(const fs::path& path) {
 }
 
 std::error_code replaceFile(const fs::path& path, std::string_view content, FileAccess access) {
-    std::error_code error;
-    fs::create_directories(path.parent_path(), error);
-    if (error) return error;
+    return writeAndPlace(path, content, access, replaceName);
+}
 
-    // Two copies of the program take turns, since they use the same temporary file.
-    const Descriptor folder(path.parent_path(), O_RDONLY | O_DIRECTORY);
-    if (!folder.isOpen()) return lastError();
-    ::flock(folder.get(), LOCK_EX);
+std::error_code createFile(const fs::path& path, std::string_view content, FileAccess access) {
+    return writeAndPlace(path, content, access, moveToFreeName);
+}
 
-    const fs::path temporary = path.string() + ".tmp";
-    ::unlink(temporary.c_str());  // Left by a program that was killed while it saved.
-    error = writeNewFile(temporary, content, access);
-    if (!error && std::rename(temporary.c_str(), path.c_str()) != 0) error = lastError();
-    if (error) {
-        ::unlink(temporary.c_str());
-        return error;
-    }
-
-    // The file is replaced by now; this only hurries the new name onto the disk.
-    ::fsync(folder.get());
+std::error_code moveToFreeName(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
+    // Some file systems can't promise that of a rename, but every one with hard links refuses a
+    // link to a name that is taken.
+    if (errno != EINVAL && errno != ENOSYS) return lastError();
+    if (::link(from.c_str(), to.c_str()) != 0) return lastError();
+    // The file has its new name by now; should the old one stay, it is only a second name for it.
+    ::unlink(from.c_str());
     return {};
 }
 

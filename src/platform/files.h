@@ -22,6 +22,18 @@ enum class FileAccess { Ordinary, OwnerOnly };
                                           std::string_view content,
                                           FileAccess access = FileAccess::Ordinary);
 
+/// Writes a file under a name that no file has, making its folder if need be. When one has, even
+/// one that turns up meanwhile, it fails with `file_exists` and leaves that file alone. No one sees
+/// the new file half written, and a failure leaves nothing behind.
+[[nodiscard]] std::error_code createFile(const std::filesystem::path& path,
+                                         std::string_view content,
+                                         FileAccess access = FileAccess::Ordinary);
+
+/// Moves a file to a name that no file has. When one has, it fails with `file_exists` and changes
+/// nothing.
+[[nodiscard]] std::error_code moveToFreeName(const std::filesystem::path& from,
+                                             const std::filesystem::path& to);
+
 /// The folder "data" beside the running executable.
 [[nodiscard]] std::filesystem::path findDataFolder();
 

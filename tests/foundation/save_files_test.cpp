@@ -6,6 +6,7 @@
 #include "foundation/settings.h"
 #include "foundation/theme.h"
 #include "platform/base64.h"
+#include "platform/mishaps_fixture.h"
 #include "support/driver.h"
 
 namespace kestrow {
@@ -114,6 +115,45 @@ TEST_F(SaveFiles, ADamagedSettingsFileIsKeptAndNoLaterOneReplacesTheCopy) {
     std::filesystem::remove(game.saveArea.path() / "save.json");
     game.startEmpty();
     EXPECT_FALSE(fileExists(game.saveArea.path() / "save.json.damaged.4"));
+}
+
+TEST_F(SaveFiles, NoDamagedFileIsSetAsideOverOneThatTurnsUpMeanwhile) {
+    game.startEmpty();
+    const std::string damaged = R"({"audio":0,)";
+    const std::filesystem::path first = game.saveArea.path() / "save.json.damaged";
+    const auto turnUp = [&] { test::writeAsAnotherProgram(first, "another's"); };
+    struct Case {
+        std::string_view what;
+        test::Mishaps mishaps;
+        std::string_view firstCopy, secondCopy;
+        bool originalStays;
+    };
+    const Case cases[] = {
+        {"no room for a copy", {.callsUntilMishap = 1}, damaged, "", false},
+        {"while the copy is written",
+         {.interruption = turnUp, .callsUntilInterruption = 1},
+         "another's",
+         damaged,
+         true},
+        // The copy's first write fails, and the file turns up before the move.
+        {"when the file is to be moved instead",
+         {.callsUntilMishap = 1, .interruption = turnUp, .callsUntilInterruption = 2},
+         "another's",
+         damaged,
+         true},
+    };
+    for (const Case& example : cases) {
+        SCOPED_TRACE(example.what);
+        game.writeSaved("save.json", damaged);
+        test::mishaps = example.mishaps;
+        EXPECT_TRUE(setDamagedFileAside("save.json"));
+        test::mishaps = {};
+        EXPECT_EQ(game.readSaved("save.json.damaged"), example.firstCopy);
+        EXPECT_EQ(game.readSaved("save.json.damaged.2"), example.secondCopy);
+        EXPECT_EQ(fileExists(game.saveArea.path() / "save.json"), example.originalStays);
+        for (const char* name : {"save.json.damaged", "save.json.damaged.2"})
+            std::filesystem::remove(game.saveArea.path() / name);
+    }
 }
 
 TEST_F(SaveFiles, TheTokenLeavesTheFileOnlyOnceTheStorageHasTakenIt) {

@@ -1,56 +1,25 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <thread>
+#include <tuple>
 
+#include "platform/mishaps_fixture.h"
 #include "support/test_host.h"
-
-// The linker sends the program's calls of these three through the wrappers, which count them down
-// to the one that is to go wrong.
-namespace {
-
-enum class Mishap { Error, Death };
-
-Mishap mishap = Mishap::Error;
-int callsUntilMishap = 0;
-
-bool goesWrong() {
-    if (callsUntilMishap == 0 || --callsUntilMishap > 0) return false;
-    if (mishap == Mishap::Death) std::raise(SIGKILL);
-    errno = ENOSPC;
-    return true;
-}
-
-}  // namespace
-
-// NOLINTBEGIN(bugprone-reserved-identifier)
-extern "C" {
-ssize_t __real_write(int file, const void* data, size_t size);
-int __real_fsync(int file);
-int __real_rename(const char* from, const char* to);
-
-ssize_t __wrap_write(int file, const void* data, size_t size) {
-    // Short writes give every part of the content a step of its own.
-    if (callsUntilMishap > 0) size = std::min<size_t>(size, 4);
-    return goesWrong() ? -1 : __real_write(file, data, size);
-}
-int __wrap_fsync(int file) {
-    return goesWrong() ? -1 : __real_fsync(file);
-}
-int __wrap_rename(const char* from, const char* to) {
-    return goesWrong() ? -1 : __real_rename(from, to);
-}
-}
-// NOLINTEND(bugprone-reserved-identifier)
 
 namespace kestrow {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Mishap;
+using test::mishaps;
+
+[[nodiscard]] std::ptrdiff_t filesIn(const fs::path& folder) {
+    return std::distance(fs::directory_iterator(folder), {});
+}
 
 class ReplaceFile : public testing::Test {
 protected:
@@ -60,25 +29,22 @@ protected:
     static constexpr std::string_view newText = "all the new";
 
     void SetUp() override { ASSERT_FALSE(replaceFile(path, oldText)); }
-    void TearDown() override { callsUntilMishap = 0; }
+    void TearDown() override { mishaps = {}; }
 
-    [[nodiscard]] std::ptrdiff_t filesInFolder() const {
-        return std::distance(fs::directory_iterator(path.parent_path()), {});
-    }
+    [[nodiscard]] std::ptrdiff_t filesInFolder() const { return filesIn(path.parent_path()); }
 
     test::TemporaryFolder folder;
     fs::path path = folder.path() / "made" / "file.json";
 };
 
 TEST_F(ReplaceFile, AFailureAtAnyStepIsReportedAndLeavesTheOldFileAlone) {
-    mishap = Mishap::Error;
     for (int step = 1; step <= stepsBeforeItIsReplaced; ++step) {
-        callsUntilMishap = step;
+        mishaps.callsUntilMishap = step;
         EXPECT_EQ(replaceFile(path, newText), std::errc::no_space_on_device) << step;
         EXPECT_EQ(readFile(path), oldText) << step;
         EXPECT_EQ(filesInFolder(), 1) << step;
     }
-    callsUntilMishap = stepsBeforeItIsReplaced + 1;
+    mishaps.callsUntilMishap = stepsBeforeItIsReplaced + 1;
     EXPECT_FALSE(replaceFile(path, newText));
     EXPECT_EQ(readFile(path), newText);
 }
@@ -86,8 +52,7 @@ TEST_F(ReplaceFile, AFailureAtAnyStepIsReportedAndLeavesTheOldFileAlone) {
 TEST_F(ReplaceFile, AKillAtAnyStepLeavesTheOldFileOrTheNewAndNoLitterForGood) {
     for (int step = 1; step <= stepsBeforeItIsReplaced + 1; ++step) {
         const auto die = [&] {
-            mishap = Mishap::Death;
-            callsUntilMishap = step;
+            mishaps = {.mishap = Mishap::Death, .callsUntilMishap = step};
             std::ignore = replaceFile(path, newText);
         };
         EXPECT_EXIT(die(), testing::KilledBySignal(SIGKILL), "");
@@ -114,6 +79,52 @@ TEST_F(ReplaceFile, AnOwnerOnlyFileIsPrivateEvenIfTheOldOneWasNot) {
     fs::permissions(path, fs::perms::all);
     ASSERT_FALSE(replaceFile(path, newText, FileAccess::OwnerOnly));
     EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+class NewFile : public testing::Test {
+protected:
+    void TearDown() override { mishaps = {}; }
+
+    test::TemporaryFolder folder;
+    fs::path path = folder.path() / "file.json";
+    fs::path other = folder.path() / "other.json";
+};
+
+TEST_F(NewFile, IsMadeWholeOrNotAtAllAndNeverReplacesAnother) {
+    // Three writes, a sync and the move into place.
+    for (int step = 1; step <= 5; ++step) {
+        mishaps.callsUntilMishap = step;
+        EXPECT_EQ(createFile(path, "all the new"), std::errc::no_space_on_device) << step;
+        EXPECT_EQ(filesIn(folder.path()), 0) << step;
+    }
+    mishaps = {.interruption = [&] { test::writeAsAnotherProgram(path, "another's"); },
+               .callsUntilInterruption = 1};
+    EXPECT_EQ(createFile(path, "all the new"), std::errc::file_exists) << "one turns up meanwhile";
+    EXPECT_EQ(createFile(path, "all the new"), std::errc::file_exists) << "one is there";
+    EXPECT_EQ(readFile(path), "another's");
+    EXPECT_EQ(filesIn(folder.path()), 1);
+
+    EXPECT_FALSE(createFile(other, "all the new"));
+    EXPECT_EQ(readFile(other), "all the new");
+}
+
+TEST_F(NewFile, IsMovedOnlyToAFreeName) {
+    // Where a file system can't refuse a taken name to a rename, a link is made and the old name
+    // removed.
+    for (const bool renameRefuses : {true, false}) {
+        SCOPED_TRACE(renameRefuses ? "by a rename" : "by a link");
+        ASSERT_FALSE(replaceFile(path, "first"));
+        ASSERT_FALSE(replaceFile(other, "second"));
+        const fs::path free = folder.path() / "free.json";
+        if (!renameRefuses) mishaps = {.error = EINVAL, .callsUntilMishap = 1};
+        EXPECT_EQ(moveToFreeName(path, other), std::errc::file_exists);
+        EXPECT_EQ(std::tuple(readFile(path), readFile(other)), std::tuple("first", "second"));
+
+        if (!renameRefuses) mishaps = {.error = EINVAL, .callsUntilMishap = 1};
+        EXPECT_FALSE(moveToFreeName(path, free));
+        EXPECT_EQ(std::tuple(fileExists(path), readFile(free)), std::tuple(false, "first"));
+        fs::remove(free);
+    }
 }
 
 }  // namespace
