@@ -8,8 +8,8 @@ namespace kestrow::server {
 namespace {
 
 std::uint8_t checkProof(const User* user, const Digest& proof) {
-    if (user == nullptr) return refused;
-    return secretsEqual(proof, user->proof) ? accepted : wrongPassword;
+    if (user == nullptr) return results::refused;
+    return secretsEqual(proof, user->proof) ? results::accepted : results::wrongPassword;
 }
 
 // This stage's reply has no result. Without a user it holds two fresh salts, and the next one
@@ -27,8 +27,8 @@ void finishPasswordChange(Request& request, BufferWriter& reply) {
     const auto next = request.read<Digest>();
     User* user = request.user();
     std::optional<Salt>& nextSalt = request.session.nextSalt;
-    const std::uint8_t result = nextSalt ? checkProof(user, current) : refused;
-    if (result == accepted) {
+    const std::uint8_t result = nextSalt ? checkProof(user, current) : results::refused;
+    if (result == results::accepted) {
         user->salt = *std::exchange(nextSalt, std::nullopt);
         user->proof = next;
         signOutElsewhere(request, *user);
@@ -63,7 +63,8 @@ void changePieceStyle(Request& request) {
     const std::uint8_t style = request.fields.u8();
     BufferWriter reply = package_create(MessageType::update_piece_type_reply);
     User* user = request.user();
-    if (user == nullptr || style > byteOf(PieceStyle::Cat)) return request.reply(reply.u8(refused));
+    if (user == nullptr || style > byteOf(PieceStyle::Cat))
+        return request.reply(reply.u8(results::refused));
 
     user->style = static_cast<PieceStyle>(style);
     std::set<Id> opponents;
@@ -73,7 +74,7 @@ void changePieceStyle(Request& request) {
     const BufferWriter notice =
         package_create(MessageType::updated_piece_type).bytes(user->id).u8(style);
     for (const Id& other : opponents) request.world.notify(other, notice);
-    request.reply(reply.u8(accepted));
+    request.reply(reply.u8(results::accepted));
 }
 
 void changeLanguage(Request& request) {
@@ -81,7 +82,7 @@ void changeLanguage(Request& request) {
     User* user = request.user();
     if (user != nullptr) user->language = language;
     request.reply(package_create(MessageType::update_language_reply)
-                      .u8(user != nullptr ? accepted : refused));
+                      .u8(user != nullptr ? results::accepted : results::refused));
 }
 
 void changePassword(Request& request) {
@@ -92,8 +93,8 @@ void changePassword(Request& request) {
 
 void resetPassword(Request& request) {
     const bool known = request.world.userWithEmail(string_trim(request.fields.text())) != nullptr;
-    request.reply(
-        package_create(MessageType::reset_password_reply).u8(known ? refused : noSuchAddress));
+    request.reply(package_create(MessageType::reset_password_reply)
+                      .u8(known ? results::refused : results::noSuchAddress));
 }
 
 void registerPushID(Request& request) {
@@ -105,11 +106,11 @@ void deleteAccount(Request& request) {
     const std::uint8_t stage = readStage(request);
     BufferWriter reply = package_create(MessageType::remove_account_reply).u8(stage);
     User* user = request.user();
-    if (user == nullptr) return request.reply(reply.u8(refused));
-    if (stage == saltStage) return request.reply(reply.u8(accepted).bytes(user->salt));
+    if (user == nullptr) return request.reply(reply.u8(results::refused));
+    if (stage == saltStage) return request.reply(reply.u8(results::accepted).bytes(user->salt));
 
     const std::uint8_t result = checkProof(user, request.read<Digest>());
-    if (result == accepted) {
+    if (result == results::accepted) {
         signOutElsewhere(request, *user);
         request.session.user.reset();
         eraseUser(request.world, user->id);

@@ -80,15 +80,15 @@ void postMessage(Request& request) {
             .u64(clientStamp);
     };
     Conversation* chat = ownConversation(request, other);
-    if (chat == nullptr || content.empty()) return request.reply(replyWith(refused));
+    if (chat == nullptr || content.empty()) return request.reply(replyWith(results::refused));
     if (countCodePoints(content) > maxMessageLength)
-        return request.reply(replyWith(messageTooLong));
+        return request.reply(replyWith(results::messageTooLong));
 
     const Message message{request.user()->id, nextStamp(*chat), content};
     chat->messages.push_back(message);
     if (chat->messages.size() > maxHistoryLength) chat->messages.pop_front();
     chat->readStamps.at(message.sender) = message.stamp;
-    request.reply(replyWith(accepted).u64(message.stamp));
+    request.reply(replyWith(results::accepted).u64(message.stamp));
     request.world.notify(other, package_create(MessageType::chat_message_sent)
                                     .bytes(message.sender)
                                     .bytes(encode(message)));
@@ -126,7 +126,7 @@ void sendHistory(Request& request) {
     }
 
     BufferWriter reply = package_create(MessageType::chat_messages_request_reply).bytes(other);
-    reply.u8(accepted).s32(static_cast<std::int32_t>(history.size()));
+    reply.u8(results::accepted).s32(static_cast<std::int32_t>(history.size()));
     for (const Bytes& message : history) reply.bytes(message);
     const bool reachedEnd = true;
     request.reply(reply.flag(reachedEnd));

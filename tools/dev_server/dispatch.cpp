@@ -47,13 +47,13 @@ bool handleFirstRequest(World& world, Session& session, ByteView package) {
     BufferWriter reply = package_create(resuming ? MessageType::connect_token_reply
                                                  : MessageType::connection_finished);
     if (request.fields.u32() < APIversion) {
-        request.reply(reply.u8(clientTooOld));
+        request.reply(reply.u8(results::clientTooOld));
         return false;
     }
     if (resuming) {
         resumeSession(request);
     } else {
-        request.reply(reply.u8(accepted).u64(serverTime()));
+        request.reply(reply.u8(results::accepted).u64(serverTime()));
     }
     return true;
 }

@@ -32,7 +32,7 @@ void writeGameInfo(BufferWriter& package, const World& world, const Match& match
 
 /// A package that holds the match as `user` sees it.
 BufferWriter recordOf(MessageType type, const World& world, const Match& match, const Id& user) {
-    BufferWriter package = package_create(type).u8(accepted);
+    BufferWriter package = package_create(type).u8(results::accepted);
     writeGameInfo(package, world, match, user);
     return package;
 }
@@ -63,11 +63,12 @@ bool hasFullList(const World& world, const Id& user) {
 }
 
 std::uint8_t judgeInvitation(const World& world, const User* user, const User* other, int size) {
-    if (user == nullptr || std::ranges::count(boardSizes, size) == 0) return refused;
-    if (other == nullptr) return noSuchPlayer;
-    if (other == user) return notYourself;
-    if (isAtMatchLimit(world, user->id) || hasFullList(world, user->id)) return tooManyMatches;
-    return hasFullList(world, other->id) ? refused : accepted;
+    if (user == nullptr || std::ranges::count(boardSizes, size) == 0) return results::refused;
+    if (other == nullptr) return results::noSuchPlayer;
+    if (other == user) return results::notYourself;
+    if (isAtMatchLimit(world, user->id) || hasFullList(world, user->id))
+        return results::tooManyMatches;
+    return hasFullList(world, other->id) ? results::refused : results::accepted;
 }
 
 void countTurn(Match& match) {
@@ -123,7 +124,7 @@ void invite(Request& request) {
     const int size = request.fields.s8();  // NOLINT(bugprone-signed-char-misuse): it is signed.
     const User* user = request.user();
     const std::uint8_t result = judgeInvitation(world, user, other, size);
-    if (result != accepted) {
+    if (result != results::accepted) {
         return request.reply(package_create(MessageType::game_create_reply).u8(result));
     }
 
@@ -145,15 +146,15 @@ void acceptInvitation(Request& request) {
     Match* match = ownMatch(request, id);
     if (match == nullptr || match->state != GameState::Invite ||
         match->invited.user != request.session.user) {
-        return request.reply(reply.u8(refused));
+        return request.reply(reply.u8(results::refused));
     }
     if (isAtMatchLimit(request.world, match->invited.user)) {
-        return request.reply(reply.u8(tooManyMatches));
+        return request.reply(reply.u8(results::tooManyMatches));
     }
 
     match->state = GameState::Play;
     countTurn(*match);
-    request.reply(reply.u8(accepted));
+    request.reply(reply.u8(results::accepted));
     notifyOfRecord(request.world, *match, match->inviter.user);
 }
 
@@ -175,13 +176,13 @@ void placePiece(Request& request) {
     BufferWriter reply = package_create(MessageType::game_piece_place_reply).bytes(id);
     Match* match = ownMatch(request, id);
     if (match == nullptr || !isLegalMove(*match, request.user()->id, cell)) {
-        return request.reply(reply.u8(moveRefused));
+        return request.reply(reply.u8(results::moveRefused));
     }
 
     User& mover = *request.user();
     User& other = request.world.users.at(match->opponentOf(mover.id));
     playMove(*match, mover, other, cell);
-    request.reply(writeOutcome(reply.u8(moveAccepted), *match, mover));
+    request.reply(writeOutcome(reply.u8(results::moveAccepted), *match, mover));
 
     BufferWriter notice = package_create(MessageType::game_piece_placed).bytes(id);
     writeCell(notice, cell).u8(byteOf(match->grid[cell])).u8(byteOf(match->turn));
@@ -193,7 +194,7 @@ void placePiece(Request& request) {
 void restartMatch(Request& request) {
     Match* match = ownMatch(request, request.read<Id>());
     if (match == nullptr) {
-        return request.reply(package_create(MessageType::game_info_reply).u8(refused));
+        return request.reply(package_create(MessageType::game_info_reply).u8(results::refused));
     }
     const Id& user = request.user()->id;
     if (match->state != GameState::End || match->turn == match->slotOf(user)) {
@@ -213,12 +214,12 @@ void removeMatch(Request& request) {
     const auto id = request.read<Id>();
     BufferWriter reply = package_create(MessageType::game_remove_reply).bytes(id);
     const Match* match = ownMatch(request, id);
-    if (match == nullptr) return request.reply(reply.u8(refused));
+    if (match == nullptr) return request.reply(reply.u8(results::refused));
 
     request.world.notify(match->opponentOf(request.user()->id),
                          package_create(MessageType::game_removed).bytes(id));
     std::erase_if(request.world.matches, [&](const Match& any) { return any.id == id; });
-    request.reply(reply.u8(accepted));
+    request.reply(reply.u8(results::accepted));
 }
 
 }  // namespace kestrow::server

@@ -8,8 +8,6 @@
 
 namespace kestrow::server {
 
-using namespace results;  // The result codes, by the names that the client knows them by.
-
 /// A package from a client, after its type byte. A handler reads all of its fields before it
 /// changes anything, because a field that is missing throws `DecodeError`. It always answers.
 struct Request {

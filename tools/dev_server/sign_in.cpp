@@ -34,7 +34,7 @@ void enter(Session& session, const User& user, const SessionToken& token) {
 
 void leave(Session& session) {
     session.user.reset();
-    session.send(package_create(MessageType::logout_reply).u8(accepted).written());
+    session.send(package_create(MessageType::logout_reply).u8(results::accepted).written());
 }
 
 /// Withdraws a token, and signs out the clients that came in with it.
@@ -71,11 +71,12 @@ bool isValidName(std::string_view name) {
 
 std::uint8_t judgeNewUser(World& world, const User& user) {
     const bool validEmail = scr_email_check(user.email);
-    if (!isValidName(user.name)) return validEmail ? badName : bothBad;
-    if (!validEmail) return badEmail;
+    if (!isValidName(user.name)) return validEmail ? results::badName : results::bothBad;
+    if (!validEmail) return results::badEmail;
     const bool usedEmail = world.userWithEmail(user.email) != nullptr;
-    if (world.userNamed(user.name) != nullptr) return usedEmail ? bothTaken : nameTaken;
-    return usedEmail ? emailTaken : accepted;
+    if (world.userNamed(user.name) != nullptr)
+        return usedEmail ? results::bothTaken : results::nameTaken;
+    return usedEmail ? results::emailTaken : results::accepted;
 }
 
 void beginSignIn(Request& request, BufferWriter& reply) {
@@ -83,10 +84,10 @@ void beginSignIn(Request& request, BufferWriter& reply) {
     const User* user = request.world.userNamed(who);
     if (user == nullptr) user = request.world.userWithEmail(who);
     request.session.signingIn.reset();
-    if (user == nullptr) return request.reply(reply.u8(noSuchAccount));
+    if (user == nullptr) return request.reply(reply.u8(results::noSuchAccount));
 
     request.session.signingIn = user->id;
-    request.reply(reply.u8(accepted).bytes(user->salt));
+    request.reply(reply.u8(results::accepted).bytes(user->salt));
 }
 
 // A push registration may follow the proof. This server sends no push messages and leaves it
@@ -94,12 +95,13 @@ void beginSignIn(Request& request, BufferWriter& reply) {
 void finishSignIn(Request& request, BufferWriter& reply) {
     const auto proof = request.read<Digest>();
     const std::optional<Id>& id = request.session.signingIn;
-    if (!id || !request.world.users.contains(*id)) return request.reply(reply.u8(refused));
+    if (!id || !request.world.users.contains(*id)) return request.reply(reply.u8(results::refused));
     User& user = request.world.users.at(*id);
-    if (!secretsEqual(proof, user.proof)) return request.reply(reply.u8(wrongSignInPassword));
+    if (!secretsEqual(proof, user.proof))
+        return request.reply(reply.u8(results::wrongSignInPassword));
 
     request.session.signingIn.reset();
-    reply.u8(accepted).bytes(enterWithNewToken(request, user));
+    reply.u8(results::accepted).bytes(enterWithNewToken(request, user));
     writeRecords(reply, request.world, user);
     request.reply(reply);
 }
@@ -116,21 +118,21 @@ void beginSignUp(Request& request, BufferWriter& reply) {
 
     const std::uint8_t result = judgeNewUser(request.world, user);
     pending.reset();
-    if (result != accepted) return request.reply(reply.u8(result));
+    if (result != results::accepted) return request.reply(reply.u8(result));
     pending = user;
-    request.reply(reply.u8(accepted).bytes(user.salt));
+    request.reply(reply.u8(results::accepted).bytes(user.salt));
 }
 
 void finishSignUp(Request& request, BufferWriter& reply) {
     const auto proof = request.read<Digest>();
     const std::optional<User> pending = std::exchange(request.session.signingUp, std::nullopt);
     // Another client may have taken the name or the address between the stages.
-    const std::uint8_t result = pending ? judgeNewUser(request.world, *pending) : refused;
-    if (result != accepted) return request.reply(reply.u8(result));
+    const std::uint8_t result = pending ? judgeNewUser(request.world, *pending) : results::refused;
+    if (result != results::accepted) return request.reply(reply.u8(result));
 
     User& user = request.world.users[pending->id] = *pending;
     user.proof = proof;
-    reply.u8(accepted).bytes(enterWithNewToken(request, user));
+    reply.u8(results::accepted).bytes(enterWithNewToken(request, user));
     writeUserInfo(reply, user);
     request.reply(reply);
 }
@@ -152,10 +154,10 @@ void resumeSession(Request& request) {
     const auto token = request.read<SessionToken>();
     BufferWriter reply = package_create(MessageType::connect_token_reply);
     const User* user = ownerOf(request.world, token);
-    if (user == nullptr) return request.reply(reply.u8(refused).u64(serverTime()));
+    if (user == nullptr) return request.reply(reply.u8(results::refused).u64(serverTime()));
 
     enter(request.session, *user, token);
-    writeRecords(reply.u8(accepted).u64(serverTime()), request.world, *user);
+    writeRecords(reply.u8(results::accepted).u64(serverTime()), request.world, *user);
     request.reply(reply);
 }
 
@@ -175,7 +177,7 @@ void signOut(Request& request) {
     if (User* user = request.user()) {
         revoke(request.world, *user, request.session.token);
     } else {
-        request.reply(package_create(MessageType::logout_reply).u8(refused));
+        request.reply(package_create(MessageType::logout_reply).u8(results::refused));
     }
 }
 
