@@ -53,7 +53,8 @@ void oMenuObjectTextBox::update() {
     labelTimer = value_shift(labelTimer, focused || alwaysLabel || !input_.empty() ? 1 : 0, 3 * dt);
     if (!enabled) focused = false;
 
-    if (focused && takesKeys()) {
+    if (focused) dropKeysTypedWhileCovered();
+    if (focused && mayReadKeys()) {
         readText();
         if (!multiline) moveOn();
     }
@@ -136,14 +137,17 @@ void oMenuObjectTextBox::steerNativeField(const Rect& box) {
 }
 
 // Like the native field, which is switched off under a popup, a drawn box takes neither keys nor
-// the pointer there. What was typed meanwhile was meant for the menus above, so it is dropped when
-// the box is back on top.
-bool oMenuObjectTextBox::takesKeys() {
-    if (hasExternalTextbox) return true;
+// the pointer there.
+bool oMenuObjectTextBox::mayReadKeys() const {
+    return hasExternalTextbox || input_stack_check(*parent);
+}
+
+// What was typed under a popup was meant for the menus above.
+void oMenuObjectTextBox::dropKeysTypedWhileCovered() {
+    if (hasExternalTextbox) return;
     const bool onTop = input_stack_check(*parent);
     if (onTop && std::exchange(covered_, false)) host.input.typed.clear();
     if (!onTop) covered_ = true;
-    return onTop;
 }
 
 void oMenuObjectTextBox::readText() {

@@ -61,7 +61,10 @@ private:
     void cleanUp() override;
     void steerNativeField(const Rect& box);
     /// Whether the focused box may read keys and the pointer in this frame.
-    [[nodiscard]] bool takesKeys();
+    [[nodiscard]] bool mayReadKeys() const;
+    /// Empties what was typed, when a drawn box's menu is back on top after being covered while
+    /// the box was focused.
+    void dropKeysTypedWhileCovered();
     void readText();
     void scr_textbox_input();
     void textChanged();
