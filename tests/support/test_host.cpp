@@ -17,6 +17,11 @@ Window& offscreenWindow() {
     static Window* const window = [] {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
+#ifdef __SANITIZE_THREAD__
+        // The software renderer's own threads hand work over in ways that ThreadSanitizer can't
+        // see, so it would report races inside the driver: under it, the driver draws alone.
+        setenv("LP_NUM_THREADS", "0", 0);
+#endif
         return makeSystemWindow("Kestrow tests", {16, 16}).release();
     }();
     return *window;

@@ -51,14 +51,44 @@ launch() {
     eventually find_window || fail "no window appeared"
 }
 
-# Asks the program to end, and returns its exit status.
-quit() {
+# A program asked to end by a signal and still running a few seconds later is ended by SIGALRM: its
+# own forced end, for a display that holds it up. Its clean end takes a fraction of those seconds
+# even on a busy machine.
+forced_end=$((128 + 14))
+hung=
+
+# Waits for the program to end, and returns its exit status. One that is still running half a
+# minute later is killed, and sets $hung.
+await_end() {
     local status=0
-    kill -TERM "$pid"
-    eventually eval "! kill -0 $pid 2>/dev/null" || fail "the program did not end"
-    wait "$pid" || status=$?
+    hung=
+    # Quiet, for bash would announce a program that a signal ended.
+    {
+        eventually eval "! kill -0 $pid" || {
+            hung=1
+            kill -KILL "$pid" || true
+        }
+        wait "$pid" || status=$?
+    } 2>/dev/null
     pid=
     return "$status"
+}
+
+# Asks the program to end, and returns its exit status.
+quit() {
+    kill -TERM "$pid"
+    await_end
+}
+
+# Says how the program hung, or what else went wrong, unless it ended with the status expected.
+# expect_end EXPECTED STATUS
+expect_end() {
+    [[ -z $hung ]] || fail "the program was still running half a minute later"
+    case $2 in
+    "$1") ;;
+    "$forced_end") fail "the program did not end by itself, and its forced end stopped it" ;;
+    *) fail "the program ended with status $2" ;;
+    esac
 }
 
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
@@ -70,3 +100,37 @@ shows() {
 
 # The round new-game button, in the default theme.
 shows_main_menu() { shows 400 880 27BFF1; }
+
+# Whether the line beneath the players' names of a local match marks the first player's turn, as
+# after an even number of moves, or the second player's. shows_turn MOVES
+shows_turn() {
+    if (($1 % 2 == 0)); then shows 118 749 27BFF1; else shows 399 749 FE494A; fi
+}
+
+# Opens a local match from the main menu, and waits until its board takes taps: it ignores them for
+# a quarter of a second after it opens, by the game's clock, which keeps up with real time while
+# frames last less than a second.
+open_local_match() {
+    click 432 852
+    eventually shows 300 20 FE494A || fail "the new-game screen did not open"
+    click 270 336
+    eventually shows 140 768 FE494A || fail "the local mode was not chosen"
+    click 270 768
+    eventually shows 270 366 EBEBEB || fail "the board was not drawn"
+    sleep 0.5
+}
+
+# Plays a move of the local match on an empty cell of the board's middle row, the first of these
+# places that shows one, and waits for the turn to pass. Adds to $moves. It clicks only once, for
+# a second click while a slow game has yet to draw the first move would play another, elsewhere:
+# the board grows with its pieces. play X...
+moves=0
+play() {
+    local x
+    for x in "$@"; do
+        ! shows "$x" 366 EBEBEB || break
+    done
+    click "$x" 366
+    eventually shows_turn $((moves + 1)) || fail "the move was not played"
+    ((++moves))
+}
