@@ -7,10 +7,8 @@
 #include "board/screen/game_screen_links.h"
 #include "board/view/grid_control.h"
 #include "engine/engine.h"
-#include "foundation/account.h"
 #include "foundation/settings.h"
 #include "online/chat/panel.h"
-#include "online/connection.h"
 #include "online/senders.h"
 #include "screens/main_menu/main_menu.h"
 #include "screens/screenshots/screenshot_manager.h"
@@ -24,7 +22,7 @@ namespace {
 class Links final : public GameScreenLinks {
 public:
     [[nodiscard]] bool canSendMatchChanges() const override {
-        return account.signedIn && isConfirmedConnected();
+        return kestrow::canSendMatchChanges();
     }
     void sendMove(const Game& game, Cell cell) override {
         scr_network_send_game_piece_place(game.identifier, cell);

@@ -59,6 +59,10 @@ bool package_send(const BufferWriter& package) {
     return connection != nullptr && connection->send(package.written());
 }
 
+bool canSendMatchChanges() {
+    return account.signedIn && isConfirmedConnected();
+}
+
 void scr_network_ping() {
     package_send(package_create(MessageType::ping).u64(host.clock->milliseconds()));
 }

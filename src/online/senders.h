@@ -35,6 +35,9 @@ inline AwaitedReplies awaitedReplies;
 [[nodiscard]] BufferWriter package_create(MessageType type);
 /// False when nothing went out: the connection is down, or the package is too long for a frame.
 bool package_send(const BufferWriter& package);
+/// Whether a change to an online match would reach the server now: somebody is signed in and the
+/// connection is confirmed. No change is made to a match that the server would never hear of.
+[[nodiscard]] bool canSendMatchChanges();
 
 void scr_network_ping();
 

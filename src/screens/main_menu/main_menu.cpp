@@ -207,7 +207,7 @@ void oMenuMain::pressRow(MatchRow& row, const std::string& tag) {
         }
     } else if (!answer) {
         return;
-    } else if (!account.signedIn || !isConfirmedConnected()) {
+    } else if (!canSendMatchChanges()) {
         // An answer that can't be sent would leave the server with another match than the one
         // shown.
         scr_menu_create_popup(localize("menu_main", "no_connection"), menu);
