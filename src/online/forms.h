@@ -55,5 +55,8 @@ public:
 
 /// Shows a popup just above the form's menu, or on top when there is no form or it is closing.
 void showAbove(const Form* form, std::string text);
+/// What a form says, above itself, to a press that needs the server while the server can't be
+/// reached: nothing was sent, and what was typed stays for another try.
+void showServerOutOfReach(const Form* form);
 
 }  // namespace kestrow

@@ -63,6 +63,10 @@ bool canSendMatchChanges() {
     return account.signedIn && isConfirmedConnected();
 }
 
+bool canSendAccountChanges() {
+    return canSendMatchChanges();
+}
+
 void scr_network_ping() {
     package_send(package_create(MessageType::ping).u64(host.clock->milliseconds()));
 }
@@ -71,7 +75,7 @@ void scr_network_send_begin_login(std::string_view nameOrEmail) {
     if (isConnected()) {
         package_send(firstStage(MessageType::login).text(nameOrEmail));
     } else {
-        showAbove(findSignInForm(), localize("menu_main", "failed_connection"));
+        showServerOutOfReach(findSignInForm());
     }
 }
 
@@ -119,8 +123,8 @@ void scr_network_send_reset_password(std::string_view email) {
     }
 }
 
-void scr_network_send_update_piece_type(PieceStyle style) {
-    package_send(
+bool scr_network_send_update_piece_type(PieceStyle style) {
+    return package_send(
         package_create(MessageType::update_piece_type).u8(static_cast<std::uint8_t>(style)));
 }
 

@@ -38,13 +38,16 @@ bool package_send(const BufferWriter& package);
 /// Whether a change to an online match would reach the server now: somebody is signed in and the
 /// connection is confirmed. No change is made to a match that the server would never hear of.
 [[nodiscard]] bool canSendMatchChanges();
+/// The same test for what the signed-in user asks of their account: a new password, the account's
+/// deletion, a piece style. Asked before, these would go out ahead of the session that they need.
+[[nodiscard]] bool canSendAccountChanges();
 
 void scr_network_ping();
 
 // The account. Each first stage is answered with a salt, and the reply sends the second stage with
 // the password of the form that is open (see "online/forms.h").
 
-/// While not connected, shows "failed_connection" above the sign-in form instead.
+/// While not connected, shows that the server is out of reach above the sign-in form instead.
 void scr_network_send_begin_login(std::string_view nameOrEmail);
 /// Adds the current language.
 void scr_network_send_begin_signup(std::string_view name, std::string_view email);
@@ -58,7 +61,8 @@ void scr_network_send_account_delete_proof(const Digest& proof);
 
 void scr_network_send_logout();
 void scr_network_send_reset_password(std::string_view email);
-void scr_network_send_update_piece_type(PieceStyle style);
+/// False when it did not go out.
+bool scr_network_send_update_piece_type(PieceStyle style);
 /// Sends the current language.
 void scr_network_send_update_language();
 void scr_network_send_push_id();

@@ -5,6 +5,10 @@
 #include "online/senders.h"
 #include "online/session.h"
 #include "platform/base64.h"
+#include "screens/account/change_password_screen.h"
+#include "screens/account/delete_account_screen.h"
+#include "screens/account/forgot_password_popup.h"
+#include "support/screen_steps.h"
 #include "ui/popup.h"
 
 namespace kestrow::test {
@@ -241,6 +245,79 @@ TEST_F(AccountMessagesTest, AnotherUsersDeletionTakesTheListedMatchesAndChats) {
     server.deliver("40" + bobID + "01" + matchID + "02" + bobID + annID);
     EXPECT_THAT(gameStore.activeGameList, ElementsAre(otherMatchID));
     EXPECT_THAT(chats, ElementsAre(testing::Key(cleoID)));
+}
+
+/// A press on a real form that the server must hear, and the package that it sends once it can.
+struct ServerPress {
+    const char* form;
+    std::function<Handle<oMenuControl>(Driver&)> open;
+    std::vector<std::string> typed;
+    const char* tag;
+    bool needsSession;  ///< Whether it waits for the session as well as for the connection.
+    std::string sent;
+};
+
+template <class Screen>
+Handle<oMenuControl> openForm(Driver& driver) {
+    return openScreen<Screen>(driver)->formMenu();
+}
+
+TEST_F(AccountMessagesTest, AnAccountFormThatCantReachTheServerSaysSoAndKeepsWhatWasTyped) {
+    const std::vector<ServerPress> presses = {
+        {.form = "change password",
+         .open = openForm<oMenuChangePassword>,
+         .typed = {"old", "k9#vT2-x", "k9#vT2-x"},
+         .tag = "change",
+         .needsSession = true,
+         .sent = "2B 00"},
+        {.form = "delete account",
+         .open = openForm<oMenuDeleteAccount>,
+         .typed = {"pässword"},
+         .tag = "delete_account",
+         .needsSession = true,
+         .sent = "3D 00"},
+        {.form = "reset mail",
+         .open = openForm<oMenuForgotPasswordPopup>,
+         .typed = {" ann@example.org"},
+         .tag = "send",
+         .needsSession = false,
+         .sent = "2D ' ann@example.org' 00"},
+    };
+    for (const ServerPress& press : presses) {
+        SCOPED_TRACE(press.form);
+        signIn();
+        const Handle<oMenuControl> form = press.open(driver);
+        fillForm(driver, press.typed);
+        server.takeSent();
+        const auto pressAndExpectRefusal = [&] {
+            choose(driver, press.tag);
+            EXPECT_EQ(Driver::popupText(), localize("menu_main", "failed_connection"));
+            EXPECT_EQ(Driver::popupCount(), 1);
+            EXPECT_THAT(server.takeSent(), IsEmpty());
+            choose(driver, "ok");
+            ASSERT_TRUE(form);
+            pruneInputStackTop();
+            EXPECT_EQ(input_stack_top(), form.get());
+            for (std::size_t i = 0; i < press.typed.size(); ++i) {
+                EXPECT_EQ(form->textboxes.at(i)->input(), press.typed[i]);
+            }
+        };
+
+        server.hangUp();
+        pressAndExpectRefusal();
+
+        // Connected again, but the session that the account's requests need isn't back yet.
+        server.accept();
+        if (press.needsSession) {
+            pressAndExpectRefusal();
+            resumeSession({}, {});
+            server.takeSent();
+        }
+        driver.tapTag(press.tag);
+        EXPECT_THAT(server.takeSent(), packagesAre({press.sent}));
+        EXPECT_EQ(Driver::popupText(), "");
+        driver.quit();
+    }
 }
 
 }  // namespace

@@ -31,7 +31,12 @@ void oMenuChangePassword::refresh() {
 }
 
 void oMenuChangePassword::choose(const std::string& tag) {
-    if (tag == "change") scr_network_send_begin_update_password();
+    if (tag != "change") return;
+    if (canSendAccountChanges()) {
+        scr_network_send_begin_update_password();
+    } else {
+        showServerOutOfReach(this);
+    }
 }
 
 }  // namespace kestrow

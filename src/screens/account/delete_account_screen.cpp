@@ -33,8 +33,10 @@ void oMenuDeleteAccount::choose(const std::string& tag) {
     if (tag != "delete_account") return;
     if (password() == localize(section, "delete_your_pass")) {
         scr_menu_create_popup(localize(section, "delete_your_pass_gag"), menu);
-    } else {
+    } else if (canSendAccountChanges()) {
         scr_network_send_account_delete();
+    } else {
+        showServerOutOfReach(this);
     }
 }
 

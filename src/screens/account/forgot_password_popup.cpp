@@ -1,5 +1,6 @@
 #include "screens/account/forgot_password_popup.h"
 
+#include "online/connection.h"
 #include "online/senders.h"
 #include "screens/account/credentials.h"
 #include "screens/page_items.h"
@@ -33,7 +34,13 @@ void oMenuForgotPasswordPopup::refresh() {
 }
 
 void oMenuForgotPasswordPopup::choose(const std::string& tag) {
-    if (tag == "send") scr_network_send_reset_password(textBoxEmail->input());
+    if (tag != "send") return;
+    // Anybody may ask for a reset mail, signed in or not, as soon as the server can hear it.
+    if (isConnected()) {
+        scr_network_send_reset_password(textBoxEmail->input());
+    } else {
+        showServerOutOfReach(this);
+    }
 }
 
 }  // namespace kestrow
