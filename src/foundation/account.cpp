@@ -26,6 +26,7 @@ bool writeAccountFile(const std::optional<std::string>& token) {
     file.setText("id", account.userID);
     file.setText("email", account.userEmail);
     file.setText("piece", serialize_user_piece(account.userPieceType));
+    if (account.pieceTypeUnsent) file.setFlag("piece_unsent", true);
     file.setNumber("wins", account.userWins);
     file.setNumber("losses", account.userLosses);
     if (!account.pushNotificationID.empty()) {
@@ -58,6 +59,7 @@ void scr_load_account() {
     take("id", account.userID);
     take("email", account.userEmail);
     account.userPieceType = deserialize_user_piece(json_get_default(*file, "piece", ""));
+    take("piece_unsent", account.pieceTypeUnsent);
     take("push_notification_id", account.pushNotificationID);
     take("push_notification_id_confirmed", account.pushIDConfirmed);
 

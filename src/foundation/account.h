@@ -21,6 +21,9 @@ struct Account {
     std::string userID{localUserID};
     std::string userEmail = "Your Email";
     PieceStyle userPieceType = PieceStyle::Default;
+    /// The user chose `userPieceType` while the server couldn't hear of it. It is sent when the
+    /// session resumes, in place of taking the style that the server still holds.
+    bool pieceTypeUnsent = false;
     int userWins = 0;
     int userLosses = 0;
     std::optional<SessionToken> token;

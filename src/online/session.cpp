@@ -28,12 +28,24 @@ void compareLanguage(const std::string& serverLanguage) {
     }
 }
 
+/// The server's style, unless the user chose another while the server couldn't hear of it.
+void takePieceStyle(const UserInfo& user) {
+    if (!account.pieceTypeUnsent || user.id != account.userID) {
+        account.userPieceType = user.style;
+        account.pieceTypeUnsent = false;
+    } else if (scr_network_send_update_piece_type(account.userPieceType)) {
+        log("Sent the piece style chosen while offline");
+        account.pieceTypeUnsent = false;
+    }
+}
+
 void forgetAccount() {
     const Account signedOut;
     account.userID = signedOut.userID;
     account.username = signedOut.username;
     account.userEmail.clear();
     account.signedIn = account.inAccount = account.pushIDConfirmed = false;
+    account.pieceTypeUnsent = false;
     account.token.reset();
     scr_save_account();
 }
@@ -56,9 +68,9 @@ Digest hash_password(std::string_view password, ByteView salt) {
 }
 
 void signIn(const UserInfo& user) {
+    takePieceStyle(user);  // Before the id changes hands.
     account.userID = user.id;
     account.username = user.name;
-    account.userPieceType = user.style;
     account.userEmail = user.email;
     account.userWins = user.totals.wins;
     account.userLosses = user.totals.losses;

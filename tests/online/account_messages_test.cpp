@@ -1,3 +1,4 @@
+#include "foundation/piece_style.h"
 #include "online/forms.h"
 #include "online/names.h"
 #include "online/online_fixture.h"
@@ -5,6 +6,7 @@
 #include "online/senders.h"
 #include "online/session.h"
 #include "platform/base64.h"
+#include "screens/account/account_screen.h"
 #include "screens/account/change_password_screen.h"
 #include "screens/account/delete_account_screen.h"
 #include "screens/account/forgot_password_popup.h"
@@ -318,6 +320,36 @@ TEST_F(AccountMessagesTest, AnAccountFormThatCantReachTheServerSaysSoAndKeepsWha
         EXPECT_EQ(Driver::popupText(), "");
         driver.quit();
     }
+}
+
+// The session's user record holds the style that the server knows, which would undo the user's.
+TEST_F(AccountMessagesTest, APieceStyleChosenOfflineIsSentWhenTheSessionResumes) {
+    signIn({Record{}});
+    server.hangUp();
+    server.accept();
+    openScreen<oMenuAccount>(driver);
+    driver.turn(*instance_find<oMenuAccount>()->pieceSelector, -1);
+    choose(driver, "back");
+    EXPECT_EQ(account.userPieceType, PieceStyle::Cat);
+    EXPECT_EQ(match().player1PieceType, Symbol::Cat);
+    EXPECT_THAT(server.takeSent(MessageType::update_piece_type), IsEmpty());
+
+    // The next run reaches the server.
+    driver.quit();
+    driver.start();
+    server.accept();
+    resumeSession({Record{}}, {});
+    EXPECT_EQ(account.userPieceType, PieceStyle::Cat);
+    EXPECT_EQ(match().player1PieceType, Symbol::Cat);
+    EXPECT_THAT(server.takeSent(MessageType::update_piece_type), packagesAre({"21 03"}));
+    EXPECT_THAT(driver.readSaved("account.json"), testing::Not(testing::HasSubstr("unsent")));
+
+    // Once the server has it, its record is the user's style again.
+    server.hangUp();
+    server.accept();
+    resumeSession({Record{}}, {});
+    EXPECT_EQ(account.userPieceType, PieceStyle::Default);
+    EXPECT_THAT(server.takeSent(MessageType::update_piece_type), IsEmpty());
 }
 
 }  // namespace

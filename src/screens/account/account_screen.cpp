@@ -76,7 +76,9 @@ void oMenuAccount::applyPieceStyle() const {
     account.userPieceType = style;
     scr_update_piecetype(account.userID, style);
     scr_update_piecetype(localUserID, style);
-    scr_network_send_update_piece_type(style);
+    // A style that can't be sent now is sent when the session resumes, which would undo it.
+    account.pieceTypeUnsent =
+        !(canSendAccountChanges() && scr_network_send_update_piece_type(style));
     scr_save_account();
     boardView().redrawFrames = 1;
 }
