@@ -72,13 +72,21 @@ void oMenuConfirmPopup::afterUpdate() {
     if (exists()) oMenuPopup::afterUpdate();
 }
 
-void scr_menu_create_popup(std::string text, const Handle<oMenuControl>& above) {
-    // One box of a text says all that more of them would; a stack of them costs without an end.
-    const auto showsText = [&](const oMenuPopup& open) {
+namespace {
+
+/// An open message popup with this text; null when there is none.
+oMenuPopup* findMessagePopup(std::string_view text) {
+    return instance_find_if<oMenuPopup>([&](const oMenuPopup& open) {
         return typeid(open) == typeid(oMenuPopup) && open.menu->active &&
                open.labelText->source == text;
-    };
-    if (instance_find_if<oMenuPopup>(showsText) != nullptr) return;
+    });
+}
+
+}  // namespace
+
+void scr_menu_create_popup(std::string text, const Handle<oMenuControl>& above) {
+    // One box of a text says all that more of them would; a stack of them costs without an end.
+    if (findMessagePopup(text) != nullptr) return;
     oMenuControl& menu = *instance_create<oMenuPopup>(std::move(text), above).menu;
     setButtonSize(menu, 0.7, 0.15);
     scr_menu_create_button(menu, 0.5, buttonY, "menu_main", "generic_ok", "ok");
@@ -114,6 +122,10 @@ void drawPopupBox(const oMenuControl& menu, double progress, double boxHeight) {
     draw_rounded_shadow_box(
         Rect::around(place.centre(), place.width(), boxHeight * display.guiHeight),
         colors.secondBackColor, menu.alpha);
+}
+
+void scr_menu_close_popups(std::string_view text) {
+    while (oMenuPopup* popup = findMessagePopup(text)) popup->close();
 }
 
 }  // namespace kestrow

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "ui/menu.h"
 
@@ -42,6 +43,8 @@ public:
 
 /// Shows a text with an OK button, directly above the given menu or else on top.
 void scr_menu_create_popup(std::string text, const Handle<oMenuControl>& above = {});
+/// Fades out every such popup that shows this text, as once what it says no longer holds.
+void scr_menu_close_popups(std::string_view text);
 
 oMenuConfirmPopup& scr_menu_create_confirm_popup(std::string text, std::string confirmSection,
                                                  std::string confirmKey, std::string declineSection,

@@ -352,5 +352,21 @@ TEST_F(AccountMessagesTest, APieceStyleChosenOfflineIsSentWhenTheSessionResumes)
     EXPECT_THAT(server.takeSent(MessageType::update_piece_type), IsEmpty());
 }
 
+TEST_F(AccountMessagesTest, ARefusedTokenClosesThePopupThatSaidThatTheServerWasOutOfReach) {
+    signIn({Record{.slot = 2, .state = 0}});
+    openFirstRow();
+    server.hangUp();
+    server.accept();
+    driver.tapTag("accept_game");
+    ASSERT_EQ(Driver::popupText(), localize("menu_main", "no_connection"));
+
+    server.deliver("04 02" + number(serverTime, 8));
+    driver.wait(transitionSeconds);
+    EXPECT_EQ(Driver::popupCount(), 0);
+    EXPECT_NE(instance_find<SignInPopupForm>(), nullptr);
+    choose(driver, "close");
+    EXPECT_EQ(Driver::popupText(), "");
+}
+
 }  // namespace
 }  // namespace kestrow::test

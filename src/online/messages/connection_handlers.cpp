@@ -37,6 +37,9 @@ void giveUpAsOutdated() {
 
 void dropRefusedToken(int code) {
     log("Rejected login token. Code is: ", code);
+    // The client is connected again: what stands now is that nobody is signed in, which the
+    // sign-in offer says.
+    scr_menu_close_popups(localize("menu_main", "no_connection"));
     if (auto* mainMenu = instance_find<SignInOffer>()) mainMenu->offerSignIn();
     scr_logout(LogoutBy::Server);
 }
