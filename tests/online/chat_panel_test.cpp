@@ -1,6 +1,5 @@
 #include "board/screen/game_control.h"
 #include "foundation/display.h"
-#include "foundation/time_text.h"
 #include "online/chat/panel.h"
 #include "online/limits.h"
 #include "online/online_fixture.h"
@@ -11,7 +10,6 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
@@ -47,13 +45,29 @@ protected:
         return texts;
     }
 
-    /// The messages of all clumps, in order.
-    [[nodiscard]] static std::vector<SharedMessage> clumpedMessages() {
-        std::vector<SharedMessage> messages;
-        for (const MenuChatClump& clump : panel().chatClumps) {
-            messages.insert(messages.end(), clump.messages.begin(), clump.messages.end());
+    /// What a clump shows: the texts of its messages, its height and its time.
+    using ClumpShape = std::tuple<std::vector<std::string>, double, std::string>;
+    [[nodiscard]] static std::vector<ClumpShape> shapesOf(
+        const std::vector<MenuChatClump>& clumps) {
+        std::vector<ClumpShape> shapes;
+        for (const MenuChatClump& clump : clumps) {
+            std::vector<std::string> texts;
+            for (const SharedMessage& message : clump.messages) texts.push_back(message->content);
+            shapes.emplace_back(std::move(texts), clump.height, clump.formattedTime);
         }
-        return messages;
+        return shapes;
+    }
+
+    /// The clumps as a panel that is opened on the shown chat now would build them.
+    [[nodiscard]] static std::vector<ClumpShape> shapesOfAFullBuild() {
+        return shapesOf(
+            makeClumps(panel().shownChat()->messages, panel().chatClumps.at(0).metrics));
+    }
+
+    /// Whether the content is scrolled to its end, as far as the panel's menu lets it.
+    [[nodiscard]] static bool atTheBottom() {
+        const double bottom = std::max(panel().menuHeight - panel().menu->height, 0.0);
+        return std::abs(panel().menuScrollOffsetY - bottom) < 1e-6;
     }
 
     /// Where the clump that holds the message stands below the top of the content as shown, in
@@ -187,12 +201,16 @@ TEST_F(ChatPanelTest, AddingOneByOneGivesTheHeightOfAFullBuild) {
 }
 
 TEST_F(ChatPanelTest, AFullChatKeepsItsNewestMessagesAndTheViewStaysPut) {
-    // A minute apart, so that each clump's time tells which message is its first.
+    // A minute apart, so that each clump's time tells which message is its first. The oldest 22 are
+    // Ann's, in clumps of 7, 7, 7 and 1: once the oldest gives way, the run falls into other clumps
+    // all along, one fewer.
     constexpr std::int64_t minute = 60'000;
-    for (auto count = static_cast<std::int64_t>(maxMessagesPerChat); count > 0; --count) {
-        scr_chat_add_message(bobID, std::make_shared<ChatMessage>(
-                                        count % 10 < 3 ? annID : bobID, stamp - minute * count,
-                                        "no. " + std::to_string(count), true));
+    constexpr auto messages = static_cast<std::int64_t>(maxMessagesPerChat);
+    for (std::int64_t count = messages; count > 0; --count) {
+        const bool ann = count > messages - 22 || count % 10 < 3;
+        scr_chat_add_message(
+            bobID, std::make_shared<ChatMessage>(ann ? annID : bobID, stamp - minute * count,
+                                                 "no. " + std::to_string(count), true));
     }
     openPanel();
     driver.drag({270, 200}, {270, 700});
@@ -235,18 +253,32 @@ TEST_F(ChatPanelTest, AFullChatKeepsItsNewestMessagesAndTheViewStaysPut) {
         const std::optional<double> place = placeOf(watched);
         send();
         EXPECT_EQ(texts(), expected) << text;
-        EXPECT_THAT(clumpedMessages(), ElementsAreArray(chat.messages)) << text;
-        EXPECT_EQ(panel().chatClumps.front().formattedTime,
-                  chat_formatted_date(chat.messages.front()->timestamp))
-            << text;
+        EXPECT_EQ(shapesOf(panel().chatClumps), shapesOfAFullBuild()) << text;
         EXPECT_NEAR(placeOf(watched).value_or(-1), place.value(), 0.5) << text;
     }
     EXPECT_EQ(driver.desktop.logged("Dropped a chat message"), 1);
 
+    // A rebuild finds nothing to change.
+    idle(1);
     const double height = panel().menuTargetHeight;
+    const double place = placeOf(watched).value();
     chatChanged(bobID);
-    driver.frame();
+    idle(1);
     EXPECT_NEAR(panel().menuTargetHeight, height, 1e-9);
+    EXPECT_NEAR(placeOf(watched).value_or(-1), place, 0.5);
+
+    // At the bottom, the view follows each new message as in a chat that has room.
+    driver.tapTag("close");
+    idle(0.5);
+    openPanel();
+    for (int count = 1; count <= 3; ++count) {
+        const std::string text = "Bob, " + std::to_string(count);
+        bobSays(text);
+        idle(1);
+        EXPECT_TRUE(atTheBottom()) << text;
+        EXPECT_THAT(Driver::drawnTexts(), Contains(text));
+    }
+    EXPECT_EQ(shapesOf(panel().chatClumps), shapesOfAFullBuild());
 }
 
 TEST_F(ChatPanelTest, TheClumpsAlwaysBelongToTheShownChat) {

@@ -91,6 +91,58 @@ TEST_F(ChatRecordsTest, AClumpEndsWithItsSenderAtSevenMessagesOrAfterTenMinutes)
     EXPECT_FALSE(clumps[1].takes(*message(bobID, 600'000)));
 }
 
+TEST_F(ChatRecordsTest, TakingOutAMessageLeavesTheClumpsOfAFullBuild) {
+    driver.start();
+    const ChatMetrics metrics = ChatMetrics::of(540, 960);
+    const auto sizesOf = [](const std::vector<MenuChatClump>& clumps) {
+        std::vector<std::size_t> sizes;
+        for (const MenuChatClump& clump : clumps) sizes.push_back(clump.messages.size());
+        return sizes;
+    };
+    const auto heightOf = [](const std::vector<MenuChatClump>& clumps) {
+        double height = 0;
+        for (const MenuChatClump& clump : clumps) height += clump.height;
+        return height;
+    };
+    struct Case {
+        std::string senders;  ///< One letter a message, oldest first.
+        double apart;         ///< Milliseconds between two messages.
+        std::size_t takenOut;
+        std::vector<std::size_t> sizes;  ///< Of the clumps that are left.
+    };
+    const Case cases[] = {
+        {"aaaaaaaab", 60'000, 0, {7, 1}},  // The run's last clump goes.
+        {"aaaaaaaaaaaaaaabbb", 60'000, 0, {7, 7, 3}},
+        {"abbb", 60'000, 0, {3}},
+        {"aaaa", 300'000, 0, {3}},  // The clump's first came ten minutes before its third.
+        {"ababab", 1000, 0, {1, 1, 1, 1, 1}},
+        {"aaaaaaaaab", 1000, 3, {7, 1, 1}},
+        {"a", 0, 0, {}},
+    };
+    for (const auto& [senders, apart, takenOut, sizes] : cases) {
+        std::vector<SharedMessage> messages;
+        for (const char sender : senders) {
+            messages.push_back(message(std::string(1, sender),
+                                       apart * static_cast<double>(messages.size()),
+                                       "no. " + std::to_string(messages.size())));
+        }
+        std::vector<MenuChatClump> clumps = makeClumps(messages, metrics);
+        const double before = heightOf(clumps);
+        const SharedMessage gone = messages[takenOut];
+        messages.erase(messages.begin() + static_cast<std::ptrdiff_t>(takenOut));
+        const std::vector<MenuChatClump> expected = makeClumps(messages, metrics);
+
+        EXPECT_NEAR(removeFromClumps(clumps, gone), before - heightOf(expected), 1e-9) << senders;
+        EXPECT_THAT(sizesOf(clumps), ElementsAreArray(sizes)) << senders;
+        ASSERT_EQ(clumps.size(), expected.size()) << senders;
+        for (std::size_t index = 0; index < clumps.size(); ++index) {
+            EXPECT_EQ(clumps[index].messages, expected[index].messages) << senders;
+            EXPECT_EQ(clumps[index].height, expected[index].height) << senders;
+            EXPECT_EQ(clumps[index].formattedTime, expected[index].formattedTime) << senders;
+        }
+    }
+}
+
 TEST_F(ChatRecordsTest, AConfirmationRestampsOnlyTheUsersOwnWaitingMessage) {
     signIn();
     addSent(1000.7, "mine");

@@ -144,14 +144,18 @@ TEST_F(MisbehavingServerTest, EveryStoreKeepsUpToItsLimitAndLogsTheDropOnce) {
     server.deliver("CE" + idOf(0) + "01 01000000" + chatMessage(idOf(0), 1, "older") + "01");
     EXPECT_THAT(chats.at(idOf(0)).messages, SizeIs(maxMessagesPerChat));
     // Its newer messages take the places of the oldest, and what the chat held when it came is
-    // not added again, even after giving way.
-    const double oldest = chats.at(idOf(0)).messages.front()->timestamp;
-    server.deliver("CE" + idOf(0) + "01 04000000" + chatMessage(idOf(0), 6000, "newer") +
-                   chatMessage(idOf(0), static_cast<std::int64_t>(oldest), "old") +
-                   chatMessage(idOf(0), 5000, "hi") + chatMessage(idOf(0), 6001, "newest") + "01");
-    EXPECT_THAT(chats.at(idOf(0)).messages, SizeIs(maxMessagesPerChat));
-    EXPECT_EQ(chats.at(idOf(0)).messages.front()->timestamp, oldest + 4);
-    EXPECT_EQ(chats.at(idOf(0)).messages.back()->content, "newest");
+    // not added again, even after giving way. The oldest, "old", gives way to "newest", and the
+    // next to "a moment later", which is stamped a millisecond after the oldest: so the repeated
+    // "old" would go in after that one, and take its place.
+    const auto oldest = static_cast<std::int64_t>(chats.at(idOf(0)).messages.front()->timestamp);
+    server.deliver("CE" + idOf(0) + "01 04000000" + chatMessage(idOf(0), 6001, "newest") +
+                   chatMessage(idOf(0), oldest + 1, "a moment later") +
+                   chatMessage(idOf(0), oldest, "old") + chatMessage(idOf(0), 5000, "hi") + "01");
+    const Chat& full = chats.at(idOf(0));
+    EXPECT_THAT(full.messages, SizeIs(maxMessagesPerChat));
+    EXPECT_EQ(full.messages.front()->content, "a moment later");
+    EXPECT_EQ(full.messages.back()->content, "newest");
+    EXPECT_EQ(std::ranges::count(full.messages, "hi", &ChatMessage::content), 1);
 
     EXPECT_EQ(driver.desktop.logged("past the limit"), 3);
     EXPECT_TRUE(isConfirmedConnected());

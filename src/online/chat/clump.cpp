@@ -1,5 +1,7 @@
 #include "online/chat/clump.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "foundation/fonts.h"
@@ -53,12 +55,6 @@ void MenuChatClump::AddMessage(SharedMessage message) {
     CalculateContent();
 }
 
-void MenuChatClump::RemoveMessage(const SharedMessage& message) {
-    std::erase(messages, message);
-    CalculateContent();
-    formattedTime = messages.empty() ? "" : chat_formatted_date(messages.front()->timestamp);
-}
-
 void MenuChatClump::CalculateContent() {
     const double lineWidth = textWidth * metrics.chatWidth / metrics.textScale();
     height = nameLineHeight * metrics.scaleMod;
@@ -83,6 +79,38 @@ std::vector<MenuChatClump> makeClumps(std::span<const SharedMessage> messages,
         messages = messages.subspan(length);
     }
     return clumps;
+}
+
+double removeFromClumps(std::vector<MenuChatClump>& clumps, const SharedMessage& message) {
+    const auto holder = std::ranges::find_if(clumps, [&](const MenuChatClump& clump) {
+        return std::ranges::find(clump.messages, message) != clump.messages.end();
+    });
+    if (holder == clumps.end()) return 0;
+
+    // A full build makes each clump of what the one before it left, so the clumps before the holder
+    // stay as they are, and so do all from the first that a new clump would begin with. Old clumps
+    // are taken apart for as long as the next new clump may need their messages.
+    double lower = 0;
+    std::vector<SharedMessage> loose;  // Taken apart, and not in a new clump yet.
+    auto next = holder;                // The first old clump not taken apart.
+    const auto takeApart = [&] {
+        lower += next->height;
+        std::ranges::copy_if(next->messages, std::back_inserter(loose),
+                             [&](const SharedMessage& held) { return held != message; });
+        ++next;
+    };
+    takeApart();
+    std::vector<MenuChatClump> made;
+    while (!loose.empty()) {
+        while (loose.size() < MenuChatClump::mostMessages && next != clumps.end()) takeApart();
+        const std::size_t length = clumpLength(loose);
+        lower -= made.emplace_back(std::span(loose).first(length), holder->metrics).height;
+        loose.erase(loose.begin(), loose.begin() + static_cast<std::ptrdiff_t>(length));
+    }
+    const auto place = clumps.erase(holder, next);
+    clumps.insert(place, std::make_move_iterator(made.begin()),
+                  std::make_move_iterator(made.end()));
+    return lower;
 }
 
 }  // namespace kestrow

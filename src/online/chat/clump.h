@@ -36,8 +36,6 @@ struct MenuChatClump {
     MenuChatClump(std::span<const SharedMessage> first, const ChatMetrics& panelMetrics);
 
     void AddMessage(SharedMessage message);
-    /// The time is then that of the new first message, if any is left.
-    void RemoveMessage(const SharedMessage& message);
     /// Breaks the messages into lines, and works out the height.
     void CalculateContent();
 
@@ -53,6 +51,10 @@ struct MenuChatClump {
 /// All clumps of a chat's messages, oldest first.
 [[nodiscard]] std::vector<MenuChatClump> makeClumps(std::span<const SharedMessage> messages,
                                                     const ChatMetrics& metrics);
+/// Takes a message out of the clumps that `makeClumps` made, and leaves what it would make of the
+/// messages that remain. The clumps from the one that held it are made anew until the new ones meet
+/// the old, which stay. Returns how much lower the clumps are together, in pixels.
+double removeFromClumps(std::vector<MenuChatClump>& clumps, const SharedMessage& message);
 
 // These draw a clump whose top-left corner is `at`, leaving out what lies outside `visible`.
 

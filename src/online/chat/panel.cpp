@@ -194,20 +194,9 @@ void oMenuChat::messageAdded(const std::string& chatID, SharedMessage message) {
 
 void oMenuChat::messageRemoved(const std::string& chatID, const SharedMessage& message) {
     if (chatID != activeChatID) return;
-    const auto holder = std::ranges::find_if(chatClumps, [&](const MenuChatClump& clump) {
-        return std::ranges::find(clump.messages, message) != clump.messages.end();
-    });
-    if (holder == chatClumps.end()) return;
-    double shrink = holder->height;
-    holder->RemoveMessage(message);
-    if (holder->messages.empty()) {
-        chatClumps.erase(holder);
-    } else {
-        shrink -= holder->height;
-    }
     // The oldest message stands at the top, above what is shown: the shown part moves up with the
-    // content, so that it stays where it is on the screen.
-    shrink /= display.guiHeight;
+    // content, so that it stays where it is on the screen, and at the bottom while it was there.
+    const double shrink = removeFromClumps(chatClumps, message) / display.guiHeight;
     menuTargetHeight -= shrink;
     menuActualHeight = std::max(menuActualHeight - shrink, 0.0);
     menuScrollOffsetY = std::max(menuScrollOffsetY - shrink, 0.0);
