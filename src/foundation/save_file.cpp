@@ -12,8 +12,14 @@ namespace kestrow {
 
 namespace {
 
-/// Copies the file to a free name, or moves it there when it can't be copied (for want of room, or
-/// because it can't be read). Neither way replaces a file that has turned up under the name.
+/// Each name looked at, and each one that another program takes before the copy gets there, costs
+/// a try. This is more copies than anyone keeps, and still few enough to try in a moment: past it
+/// the start goes on, and the file stays where it is.
+constexpr int triesToSetAside = 1000;
+
+/// Copies the file to a free name, or moves it there when it can't be copied (for want of room,
+/// because it can't be read, or because the copy's temporary name is blocked). Neither way replaces
+/// a file that has turned up under the name.
 std::error_code putAside(const std::filesystem::path& original,
                          const std::optional<std::string>& text,
                          const std::filesystem::path& aside) {
@@ -68,7 +74,7 @@ bool setDamagedFileAside(std::string_view fileName) {
     const std::string stem = std::string(fileName) + ".damaged";
     const std::optional<std::string> text = readFile(original);
     int number = 1;
-    while (true) {
+    for (int tries = 0; tries < triesToSetAside; ++tries) {
         const fs::path aside =
             host.saveArea / (number == 1 ? stem : stem + "." + std::to_string(number));
         std::error_code error;
@@ -88,6 +94,8 @@ bool setDamagedFileAside(std::string_view fileName) {
         }
         return !error;
     }
+    log("Could not set the damaged ", fileName, " aside: every name tried was taken");
+    return false;
 }
 
 std::optional<JsonObject> readSavedObject(std::string_view fileName) {

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace kestrow {
 
@@ -69,6 +70,9 @@ std::error_code writeAndPlace(const fs::path& path, std::string_view content, Fi
     const fs::path temporary = path.string() + ".tmp";
     ::unlink(temporary.c_str());  // Left by a program that was killed while it saved.
     error = writeNewFile(temporary, content, access);
+    // Whatever holds the name now, unlink couldn't remove it or another program put it there
+    // meanwhile: it is left alone, and doesn't pass for the file's own name being taken.
+    if (error == std::errc::file_exists) return FileError::TemporaryNameTaken;
     if (!error) error = place(temporary, path);
     if (error) {
         ::unlink(temporary.c_str());
@@ -80,6 +84,18 @@ std::error_code writeAndPlace(const fs::path& path, std::string_view content, Fi
     return {};
 }
 
+class FileErrorCategory final : public std::error_category {
+public:
+    [[nodiscard]] const char* name() const noexcept override { return "file"; }
+    [[nodiscard]] std::string message(int value) const override {
+        switch (static_cast<FileError>(value)) {
+            case FileError::TemporaryNameTaken:
+                return "something that can't be removed holds the temporary name beside it";
+        }
+        return "unknown file error";
+    }
+};
+
 fs::path homeFolder() {
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
     const passwd* user = ::getpwuid(::getuid());
@@ -87,6 +103,11 @@ fs::path homeFolder() {
 }
 
 }  // namespace
+
+std::error_code make_error_code(FileError error) {
+    static const FileErrorCategory category;
+    return {static_cast<int>(error), category};
+}
 
 bool fileExists(const fs::path& path) {
     std::error_code ignored;

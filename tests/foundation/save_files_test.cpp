@@ -1,4 +1,8 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <functional>
 
 #include "foundation/account.h"
 #include "foundation/localization.h"
@@ -12,8 +16,21 @@
 namespace kestrow {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::Not;
+
+/// Runs the call in a child process, which an alarm kills should the call never end; the limit is
+/// far beyond any real run and measures nothing. What the call did stays on the disk.
+void expectToEnd(const std::function<bool()>& call) {
+    constexpr unsigned secondsUntilItCountsAsHung = 60;
+    EXPECT_EXIT(
+        {
+            ::alarm(secondsUntilItCountsAsHung);
+            ::_exit(call() ? EXIT_SUCCESS : EXIT_FAILURE);
+        },
+        testing::ExitedWithCode(EXIT_SUCCESS), "");
+}
 
 class SaveFiles : public testing::Test {
 protected:
@@ -154,6 +171,55 @@ TEST_F(SaveFiles, NoDamagedFileIsSetAsideOverOneThatTurnsUpMeanwhile) {
         for (const char* name : {"save.json.damaged", "save.json.damaged.2"})
             std::filesystem::remove(game.saveArea.path() / name);
     }
+}
+
+TEST_F(SaveFiles, ADamagedFileIsSetAsideWhateverStandsInTheWay) {
+    game.startEmpty();
+    const std::string damaged = R"({"audio":0,)";
+    struct Case {
+        std::string_view what;
+        std::vector<std::string> folders;
+        std::string_view keptAs;
+        bool originalStays;
+    };
+    // A folder can be neither removed nor replaced; where it blocks the copy, the file is moved.
+    const Case cases[] = {
+        {"a folder under the copy's temporary name",
+         {"save.json.damaged.tmp"},
+         "save.json.damaged",
+         false},
+        {"a folder under the first name", {"save.json.damaged"}, "save.json.damaged.2", true},
+        {"folders under the first name and the second's temporary name",
+         {"save.json.damaged", "save.json.damaged.2.tmp"},
+         "save.json.damaged.2",
+         false},
+    };
+    for (const Case& example : cases) {
+        SCOPED_TRACE(example.what);
+        game.writeSaved("save.json", damaged);
+        for (const std::string& folder : example.folders)
+            fs::create_directory(game.saveArea.path() / folder);
+        expectToEnd([] { return setDamagedFileAside("save.json"); });
+        EXPECT_EQ(game.readSaved(std::string(example.keptAs)), damaged);
+        EXPECT_EQ(fileExists(game.saveArea.path() / "save.json"), example.originalStays);
+        for (const char* name : {"save.json.damaged", "save.json.damaged.2"})
+            fs::remove_all(game.saveArea.path() / name);
+        for (const std::string& folder : example.folders)
+            fs::remove_all(game.saveArea.path() / folder);
+    }
+}
+
+TEST_F(SaveFiles, AStartGoesOnPastADamagedFileWhoseCopyIsBlocked) {
+    for (const char* name : {"save.json", "games.json"}) {
+        game.writeSaved(name, "{damaged");
+        fs::create_directory(game.saveArea.path() / (std::string(name) + ".damaged.tmp"));
+    }
+    expectToEnd([&] {
+        game.start();
+        return game.window.framesShown > 0;
+    });
+    EXPECT_EQ(game.readSaved("save.json.damaged"), "{damaged");
+    EXPECT_EQ(game.readSaved("games.json.damaged"), "{damaged");
 }
 
 TEST_F(SaveFiles, TheTokenLeavesTheFileOnlyOnceTheStorageHasTakenIt) {

@@ -108,6 +108,16 @@ TEST_F(NewFile, IsMadeWholeOrNotAtAllAndNeverReplacesAnother) {
     EXPECT_EQ(readFile(other), "all the new");
 }
 
+TEST_F(NewFile, ATemporaryNameThatCantBeClearedIsNotTakenForTheFilesName) {
+    // A file left there by a program that was killed is removed; a folder can't be.
+    const fs::path temporary = path.string() + ".tmp";
+    fs::create_directory(temporary);
+    EXPECT_EQ(createFile(path, "all the new"), FileError::TemporaryNameTaken);
+    EXPECT_EQ(replaceFile(path, "all the new"), FileError::TemporaryNameTaken);
+    EXPECT_FALSE(fileExists(path));
+    EXPECT_TRUE(fs::is_directory(temporary));
+}
+
 TEST_F(NewFile, IsMovedOnlyToAFreeName) {
     // Where a file system can't refuse a taken name to a rename, a link is made and the old name
     // removed.
