@@ -1,4 +1,5 @@
 #include "board/screen/game_control.h"
+#include "board/screen/match_flow.h"
 #include "foundation/settings.h"
 #include "online/forms.h"
 #include "online/online_fixture.h"
@@ -256,6 +257,44 @@ TEST_F(MatchMessagesTest, NothingIsPlayedAheadOfTheRecordsThatWouldUndoIt) {
     EXPECT_FALSE(boardView().resetting);
     EXPECT_EQ(Driver::popupText(), noConnection);
     EXPECT_THAT(server.takeSent(), IsEmpty());
+}
+
+/// Whether the program has connected again, unconfirmed, since the server hung up.
+class RemovalOutOfReachTest : public OnlineTest, public testing::WithParamInterface<bool> {
+protected:
+    /// Through the game screen's list and its confirmation.
+    void removeOpenMatch() {
+        for (const char* tag : {"more", "remove_game", "confirm"}) {
+            driver.tapTag(tag);
+            driver.wait(0.5);
+        }
+    }
+};
+INSTANTIATE_TEST_SUITE_P(DownAndUnconfirmed, RemovalOutOfReachTest, testing::Bool(),
+                         [](const auto& again) { return again.param ? "Unconfirmed" : "Down"; });
+
+/// A removal sent ahead of the records would stand on the server alone, and one that is never sent
+/// comes back with them; so the match stays until the server can hear of its removal.
+TEST_P(RemovalOutOfReachTest, KeepsTheMatchUntilTheServerCanHearOfIt) {
+    play();
+    tapCell(driver, {5, 5});
+    server.hangUp();
+    if (GetParam()) server.accept();
+    server.takeSent();
+    removeOpenMatch();
+    EXPECT_EQ(Driver::popupText(), localize("menu_main", "no_connection"));
+    EXPECT_THAT(server.takeSent(), IsEmpty());
+    ASSERT_TRUE(gameStore.find(matchID));
+    EXPECT_TRUE(isCurrentGame(match()) && boardView().enabled);
+    EXPECT_EQ((boardView().cells.pieceTypeGrid[{5, 5}]), Slot::Cross);
+    driver.tapTag("ok");
+    driver.wait(0.5);
+
+    if (!GetParam()) server.accept();
+    resumeSession({Record{.turn = 2, .turnCount = 3}}, {});
+    removeOpenMatch();
+    EXPECT_THAT(server.takeSent(MessageType::game_remove), packagesAre({"97" + matchID}));
+    EXPECT_FALSE(gameStore.find(matchID));
 }
 
 TEST_F(MatchMessagesTest, AnInvitationCannotBeAcceptedAheadOfTheRecordsEither) {
