@@ -94,12 +94,19 @@ TEST_F(GameScreen, AnOnlineMatchChangesOnlyWhileTheServerCanHearOfIt) {
 
     links.serverReachable = false;
     tapCell(driver, {5, 7});
-    tapCell(driver, {5, 8});
     EXPECT_EQ((game.grid[{5, 7}]), Slot::None);
     EXPECT_EQ((cells().pieceTypeGrid[{5, 7}]), Slot::None);
     EXPECT_EQ(std::tie(game.turn, game.turnCount), std::tuple(Slot::Cross, 0));
     EXPECT_EQ(driver.speaker.count(Sound::Place), 0);
     EXPECT_EQ(Driver::popupText(), noConnection);
+
+    // The popup has the input until it is closed, so a second tap never reaches the board, not
+    // even once the server can hear of a move again; that is why one popup is all the user sees,
+    // however often they try.
+    links.serverReachable = true;
+    tapCell(driver, {5, 8});
+    EXPECT_EQ(pieceCount(game.grid), 4);
+    EXPECT_THAT(links.calls, testing::IsEmpty());
     EXPECT_EQ(Driver::popupCount(), 1);
     driver.tapTag("ok");
     driver.wait(0.5);

@@ -256,7 +256,19 @@ TEST_F(MatchMessagesTest, NothingIsPlayedAheadOfTheRecordsThatWouldUndoIt) {
     EXPECT_EQ(match().state, GameState::End);
     EXPECT_FALSE(boardView().resetting);
     EXPECT_EQ(Driver::popupText(), noConnection);
+    // Nothing went out, but the restart's sender holds back by itself until the records are in.
+    // What shows that nothing was played ahead of them is that they find the round as the server
+    // has it: a round that had moved on would count one turn more, and its board would be
+    // downloaded again.
     EXPECT_THAT(server.takeSent(), IsEmpty());
+    resumeSession({Record{.state = 2, .turn = 2, .turnCount = 3}}, {});
+    EXPECT_THAT(server.takeSent(), IsEmpty());
+
+    idle(0.5);
+    driver.tapTag("ok");
+    idle(0.5);
+    driver.tapTag("again");
+    EXPECT_THAT(server.takeSent(MessageType::game_restart), packagesAre({"91" + matchID}));
 }
 
 /// Whether the program has connected again, unconfirmed, since the server hung up.
