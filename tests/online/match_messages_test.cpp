@@ -309,13 +309,29 @@ TEST_P(RemovalOutOfReachTest, KeepsTheMatchUntilTheServerCanHearOfIt) {
     EXPECT_FALSE(gameStore.find(matchID));
 }
 
-TEST_F(MatchMessagesTest, AnInvitationCannotBeAcceptedAheadOfTheRecordsEither) {
-    signIn({Record{.slot = 2, .state = 0}});
+/// An answer to an invitation, by the invitation's slot: 2 for one that the user received, 1 for
+/// one that she sent.
+struct Answer {
+    int slot;
+    const char* tag;
+};
+class EarlyAnswerTest : public OnlineTest, public testing::WithParamInterface<Answer> {};
+INSTANTIATE_TEST_SUITE_P(EachAnswer, EarlyAnswerTest,
+                         testing::Values(Answer{2, "accept_game"}, Answer{2, "decline_game"},
+                                         Answer{1, "remove_game"}),
+                         [](const auto& answer) { return std::string(answer.param.tag); });
+
+TEST_P(EarlyAnswerTest, AnInvitationIsNotAnsweredAheadOfTheRecords) {
+    signIn({Record{.slot = GetParam().slot, .state = 0}});
     openFirstRow();
     server.hangUp();
     server.accept();
-    driver.tapTag("accept_game");
+    driver.tapTag(GetParam().tag);
     EXPECT_EQ(Driver::popupText(), localize("menu_main", "no_connection"));
+    EXPECT_THAT(server.takeSent(), IsEmpty());
+    ASSERT_TRUE(gameStore.find(matchID));
+    EXPECT_EQ(match().state, GameState::Invite);
+    EXPECT_FALSE(boardView().enabled);
 }
 
 TEST_F(MatchMessagesTest, TheRefusalOfASecondInvitationIsNotBuriedWithTheClosingScreen) {
