@@ -8,6 +8,7 @@
 #include "foundation/account.h"
 #include "foundation/easing.h"
 #include "foundation/frame_clock.h"
+#include "foundation/localization.h"
 #include "foundation/numbers.h"
 #include "foundation/sprites.h"
 #include "online/senders.h"
@@ -177,8 +178,7 @@ void oMenuNewGame::closeForm() {
 void oMenuNewGame::play() {
     const int size = boardSizes.at(sizeSelection->selectedNum());
     if (selectedMode == GameType::Online) {
-        scr_network_send_game_create(textBoxOpponentName->input(),
-                                     size);  // The reply closes the screen.
+        invite(size);
         return;
     }
 
@@ -190,6 +190,17 @@ void oMenuNewGame::play() {
     if (auto* mainMenu = instance_find<oMenuMain>()) mainMenu->destroy();
     enable_grid(game->identifier);
     gameScreen().startEntrance(Entrance::FromNewGame);
+}
+
+void oMenuNewGame::invite(int size) {
+    // An invitation is not queued: while the server can't hear of it, the press says so, and the
+    // name stays for the next press.
+    if (!canSendMatchChanges()) {
+        showAbove(this, localize("menu_main", "failed_connection"));
+        return;
+    }
+    // The reply closes the screen.
+    scr_network_send_game_create(textBoxOpponentName->input(), size);
 }
 
 }  // namespace kestrow

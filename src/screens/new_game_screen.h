@@ -45,6 +45,7 @@ private:
     void refreshPlayButton();
     void markSelectedMode();
     void play();
+    void invite(int size);
 
     // new_game_drawing.cpp
     void drawPage() const;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <limits>
 
@@ -93,12 +94,19 @@ TEST_F(GameScreen, AnOnlineMatchChangesOnlyWhileTheServerCanHearOfIt) {
 
     links.serverReachable = false;
     tapCell(driver, {5, 7});
-    tapCell(driver, {5, 8});
     EXPECT_EQ((game.grid[{5, 7}]), Slot::None);
     EXPECT_EQ((cells().pieceTypeGrid[{5, 7}]), Slot::None);
     EXPECT_EQ(std::tie(game.turn, game.turnCount), std::tuple(Slot::Cross, 0));
     EXPECT_EQ(driver.speaker.count(Sound::Place), 0);
     EXPECT_EQ(Driver::popupText(), noConnection);
+
+    // The popup has the input until it is closed, so a second tap never reaches the board, not
+    // even once the server can hear of a move again; that is why one popup is all the user sees,
+    // however often they try.
+    links.serverReachable = true;
+    tapCell(driver, {5, 8});
+    EXPECT_EQ(pieceCount(game.grid), 4);
+    EXPECT_THAT(links.calls, testing::IsEmpty());
     EXPECT_EQ(Driver::popupCount(), 1);
     driver.tapTag("ok");
     driver.wait(0.5);
@@ -135,6 +143,44 @@ TEST_F(GameScreen, RemovingAnOnlineMatchAsksFirstAndTellsTheServer) {
     EXPECT_FALSE(board().enabled);
     EXPECT_EQ(gameScreen().activeGame, nullptr);
     EXPECT_EQ(file(), "[]");
+}
+
+/// With the server out of reach, an online match that went away here would come back with the next
+/// records; a local or computer match goes as always, without asking.
+class RemovingOutOfReach : public GameScreen, public testing::WithParamInterface<GameType> {};
+std::string nameOf(const testing::TestParamInfo<GameType>& info) {
+    constexpr std::array names{"Local", "Computer", "Online"};
+    return names.at(static_cast<std::size_t>(info.param));
+}
+INSTANTIATE_TEST_SUITE_P(EachType, RemovingOutOfReach,
+                         testing::Values(GameType::Online, GameType::Local, GameType::Computer),
+                         nameOf);
+
+TEST_P(RemovingOutOfReach, KeepsOnlyAnOnlineMatchAndSaysWhy) {
+    const bool online = GetParam() == GameType::Online;
+    const GamePtr match = makeOfflineGame(GetParam(), 11);
+    open(match);
+    tapCell(driver, {5, 5});
+    links.calls.clear();
+
+    links.serverReachable = false;
+    askToRemove();
+    driver.tapTag("confirm");
+    driver.wait(0.5);
+    EXPECT_EQ(gameStore.find(match->identifier), online ? match : nullptr);
+    EXPECT_EQ(gameScreen().activeGame, online ? match : nullptr);
+    EXPECT_EQ(board().enabled, online);
+    EXPECT_EQ(pieceCount(match->grid), online ? 1 : 0);
+    EXPECT_EQ(file(), online ? "" : "[]");
+    if (online) {
+        EXPECT_THAT(links.calls, testing::IsEmpty());
+        EXPECT_EQ(Driver::popupText(), localize("menu_main", "no_connection"));
+        EXPECT_EQ(Driver::popupCount(), 1);
+        driver.tapTag("ok");
+    } else {
+        EXPECT_THAT(links.calls, ElementsAre("menu at once"));
+        EXPECT_EQ(Driver::popupCount(), 0);
+    }
 }
 
 TEST_F(GameScreen, TheConfirmationGoesWithItsMatch) {

@@ -1,4 +1,5 @@
 #include "board/screen/game_control.h"
+#include "board/screen/match_flow.h"
 #include "foundation/settings.h"
 #include "online/forms.h"
 #include "online/online_fixture.h"
@@ -255,16 +256,82 @@ TEST_F(MatchMessagesTest, NothingIsPlayedAheadOfTheRecordsThatWouldUndoIt) {
     EXPECT_EQ(match().state, GameState::End);
     EXPECT_FALSE(boardView().resetting);
     EXPECT_EQ(Driver::popupText(), noConnection);
+    // Nothing went out, but the restart's sender holds back by itself until the records are in.
+    // What shows that nothing was played ahead of them is that they find the round as the server
+    // has it: a round that had moved on would count one turn more, and its board would be
+    // downloaded again.
     EXPECT_THAT(server.takeSent(), IsEmpty());
+    resumeSession({Record{.state = 2, .turn = 2, .turnCount = 3}}, {});
+    EXPECT_THAT(server.takeSent(), IsEmpty());
+
+    idle(0.5);
+    driver.tapTag("ok");
+    idle(0.5);
+    driver.tapTag("again");
+    EXPECT_THAT(server.takeSent(MessageType::game_restart), packagesAre({"91" + matchID}));
 }
 
-TEST_F(MatchMessagesTest, AnInvitationCannotBeAcceptedAheadOfTheRecordsEither) {
-    signIn({Record{.slot = 2, .state = 0}});
+/// Whether the program has connected again, unconfirmed, since the server hung up.
+class RemovalOutOfReachTest : public OnlineTest, public testing::WithParamInterface<bool> {
+protected:
+    /// Through the game screen's list and its confirmation.
+    void removeOpenMatch() {
+        for (const char* tag : {"more", "remove_game", "confirm"}) {
+            driver.tapTag(tag);
+            driver.wait(0.5);
+        }
+    }
+};
+INSTANTIATE_TEST_SUITE_P(DownAndUnconfirmed, RemovalOutOfReachTest, testing::Bool(),
+                         [](const auto& again) { return again.param ? "Unconfirmed" : "Down"; });
+
+/// A removal sent ahead of the records would stand on the server alone, and one that is never sent
+/// comes back with them; so the match stays until the server can hear of its removal.
+TEST_P(RemovalOutOfReachTest, KeepsTheMatchUntilTheServerCanHearOfIt) {
+    play();
+    tapCell(driver, {5, 5});
+    server.hangUp();
+    if (GetParam()) server.accept();
+    server.takeSent();
+    removeOpenMatch();
+    EXPECT_EQ(Driver::popupText(), localize("menu_main", "no_connection"));
+    EXPECT_THAT(server.takeSent(), IsEmpty());
+    ASSERT_TRUE(gameStore.find(matchID));
+    EXPECT_TRUE(isCurrentGame(match()) && boardView().enabled);
+    EXPECT_EQ((boardView().cells.pieceTypeGrid[{5, 5}]), Slot::Cross);
+    driver.tapTag("ok");
+    driver.wait(0.5);
+
+    if (!GetParam()) server.accept();
+    resumeSession({Record{.turn = 2, .turnCount = 3}}, {});
+    removeOpenMatch();
+    EXPECT_THAT(server.takeSent(MessageType::game_remove), packagesAre({"97" + matchID}));
+    EXPECT_FALSE(gameStore.find(matchID));
+}
+
+/// An answer to an invitation, by the invitation's slot: 2 for one that the user received, 1 for
+/// one that she sent.
+struct Answer {
+    int slot;
+    const char* tag;
+};
+class EarlyAnswerTest : public OnlineTest, public testing::WithParamInterface<Answer> {};
+INSTANTIATE_TEST_SUITE_P(EachAnswer, EarlyAnswerTest,
+                         testing::Values(Answer{2, "accept_game"}, Answer{2, "decline_game"},
+                                         Answer{1, "remove_game"}),
+                         [](const auto& answer) { return std::string(answer.param.tag); });
+
+TEST_P(EarlyAnswerTest, AnInvitationIsNotAnsweredAheadOfTheRecords) {
+    signIn({Record{.slot = GetParam().slot, .state = 0}});
     openFirstRow();
     server.hangUp();
     server.accept();
-    driver.tapTag("accept_game");
+    driver.tapTag(GetParam().tag);
     EXPECT_EQ(Driver::popupText(), localize("menu_main", "no_connection"));
+    EXPECT_THAT(server.takeSent(), IsEmpty());
+    ASSERT_TRUE(gameStore.find(matchID));
+    EXPECT_EQ(match().state, GameState::Invite);
+    EXPECT_FALSE(boardView().enabled);
 }
 
 TEST_F(MatchMessagesTest, TheRefusalOfASecondInvitationIsNotBuriedWithTheClosingScreen) {

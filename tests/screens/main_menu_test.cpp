@@ -265,6 +265,35 @@ TEST_F(MainMenu, AnInvitationNeedsANameAndASignedInUser) {
     EXPECT_FALSE(screen.playButton->enabled);
 }
 
+/// While the server is down, and then while it has not yet confirmed the new connection, the press
+/// says so over the form and keeps the name; once it has, the same press invites.
+TEST_F(MainMenu, AnInvitationThatCantReachTheServerSaysSoAndKeepsTheName) {
+    signIn();
+    idle(1);
+    driver.tapTag("newGame");
+    idle(0.5);
+    const oMenuNewGame& screen = *instance_find<oMenuNewGame>();
+    driver.fill(*screen.textBoxOpponentName, "Bob");
+    server.hangUp();
+    for (const bool connectedAgain : {false, true}) {
+        if (connectedAgain) server.accept();
+        driver.tapTag("play");
+        EXPECT_EQ(Driver::popupText(), localize("menu_main", "failed_connection"));
+        ASSERT_GE(inputStack.size(), 2U);
+        EXPECT_TRUE(inputStack[1].is(*screen.menu)) << "The popup is just above the form's menu.";
+        EXPECT_THAT(server.takeSent(), IsEmpty());
+        driver.wait(0.5);
+        driver.tapTag("ok");
+        driver.wait(0.5);
+        EXPECT_EQ(screen.textBoxOpponentName->input(), "Bob");
+    }
+
+    resumeSession({}, {});
+    driver.tapTag("play");
+    EXPECT_THAT(server.takeSent(MessageType::game_create), packagesAre({"81 'Bob' 00 FF"}));
+    EXPECT_EQ(Driver::popupCount(), 0);
+}
+
 TEST_F(MainMenu, ASentInvitationOpensAHoleInTheNewGameScreen) {
     signIn();
     idle(1);

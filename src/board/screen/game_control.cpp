@@ -237,8 +237,9 @@ void oGameControl::playAgain() {
 
 bool oGameControl::mayChangeOnline() {
     if (links->canSendMatchChanges()) return true;
-    // A change that the server never hears of would be undone by the next download of the board.
-    // The popup is shown once, however often the user tries.
+    // A change that the server never hears of would be undone by its next records of the match.
+    // The popup takes the input until it is closed, so it is shown once however often the user
+    // tries.
     scr_menu_create_popup(localize("menu_main", "no_connection"), menu);
     return false;
 }

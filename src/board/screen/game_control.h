@@ -34,6 +34,9 @@ public:
     void startEntrance(Entrance entrance);
     /// Closes the drop-down list and the remove confirmation.
     void closeDialogs();
+    /// Whether an online match may change now, that is whether the server would hear of it; if
+    /// not, a popup tells the user.
+    bool mayChangeOnline();
 
     /// The match opened last. It stays set after the player has left, until the match is removed.
     GamePtr activeGame;
@@ -69,8 +72,6 @@ private:
     void resolveNames();
     void layOut();
     void playAgain();
-    /// Whether an online match may change now; if not, tells the user.
-    bool mayChangeOnline();
     void toggleList();
     void askToRemove();
 

@@ -45,7 +45,11 @@ void scr_menu_confirm_delete_game() {
     oGameControl& screen = gameScreen();
     const GamePtr game = screen.activeGame;
     if (!game) return;
-    if (game->type == GameType::Online) screen.links->sendRemoval(*game);
+    if (game->type == GameType::Online) {
+        // A removal that the server never hears of would come back with the next records.
+        if (!screen.mayChangeOnline()) return;
+        screen.links->sendRemoval(*game);
+    }
     scr_remove_game(game->identifier);
 }
 

@@ -19,7 +19,8 @@ void scr_gamecontrol_exit(ExitMode mode);
 /// Takes a match out of the store and the games file, and closes it if it is open.
 void scr_remove_game(std::string identifier);
 
-/// Removes the game screen's match, and tells the server if it is an online one.
+/// Removes the game screen's match. An online one is removed only while the server can be told,
+/// and is then told; otherwise it stays, and the user is told why.
 void scr_menu_confirm_delete_game();
 
 /// Whether this is the game screen's `activeGame`, which the board shows or showed last.
