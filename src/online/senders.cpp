@@ -165,7 +165,7 @@ void scr_network_send_game_restart(const std::string& matchID) {
 }
 
 void scr_network_send_game_remove(const std::string& matchID) {
-    package_send(packageAbout(MessageType::game_remove, matchID));
+    sendMatchChange(packageAbout(MessageType::game_remove, matchID));
 }
 
 bool scr_network_send_chat_message(const std::string& chatID, const ChatMessage& message) {

@@ -8,7 +8,6 @@
 #include "foundation/account.h"
 #include "foundation/easing.h"
 #include "foundation/frame_clock.h"
-#include "foundation/localization.h"
 #include "foundation/numbers.h"
 #include "foundation/sprites.h"
 #include "online/senders.h"
@@ -196,7 +195,7 @@ void oMenuNewGame::invite(int size) {
     // An invitation is not queued: while the server can't hear of it, the press says so, and the
     // name stays for the next press.
     if (!canSendMatchChanges()) {
-        showAbove(this, localize("menu_main", "failed_connection"));
+        showServerOutOfReach(this);
         return;
     }
     // The reply closes the screen.
