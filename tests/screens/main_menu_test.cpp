@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <string_view>
+
 #include "board/screen/game_control.h"
 #include "board/screen/match_flow.h"
 #include "board/view/grid_control.h"
@@ -53,6 +55,16 @@ protected:
         idle(1);
         driver.tap(*row().button);
         idle(0.5);
+    }
+
+    /// Opens the new-game screen from a main menu that has settled, and types the opponent's name.
+    const oMenuNewGame& openNewGame(std::string_view opponent) {
+        idle(1);
+        driver.tapTag("newGame");
+        idle(0.5);
+        const oMenuNewGame& screen = *instance_find<oMenuNewGame>();
+        driver.fill(*screen.textBoxOpponentName, opponent);
+        return screen;
     }
 };
 
@@ -245,11 +257,7 @@ TEST_F(MainMenu, ASentInvitationLosesItsButtonOnceItIsAccepted) {
 
 TEST_F(MainMenu, AnInvitationNeedsANameAndASignedInUser) {
     connect();
-    idle(1);
-    driver.tapTag("newGame");
-    idle(0.5);
-    const oMenuNewGame& screen = *instance_find<oMenuNewGame>();
-    driver.fill(*screen.textBoxOpponentName, " Bob ");
+    const oMenuNewGame& screen = openNewGame(" Bob ");
     idle(0.5);
     EXPECT_FALSE(screen.playButton->enabled);
     EXPECT_THAT(texts(), Contains(localize("menu_new_game", "offline")));
@@ -269,11 +277,7 @@ TEST_F(MainMenu, AnInvitationNeedsANameAndASignedInUser) {
 /// says so over the form and keeps the name; once it has, the same press invites.
 TEST_F(MainMenu, AnInvitationThatCantReachTheServerSaysSoAndKeepsTheName) {
     signIn();
-    idle(1);
-    driver.tapTag("newGame");
-    idle(0.5);
-    const oMenuNewGame& screen = *instance_find<oMenuNewGame>();
-    driver.fill(*screen.textBoxOpponentName, "Bob");
+    const oMenuNewGame& screen = openNewGame("Bob");
     server.hangUp();
     for (const bool connectedAgain : {false, true}) {
         if (connectedAgain) server.accept();
@@ -296,10 +300,7 @@ TEST_F(MainMenu, AnInvitationThatCantReachTheServerSaysSoAndKeepsTheName) {
 
 TEST_F(MainMenu, ASentInvitationOpensAHoleInTheNewGameScreen) {
     signIn();
-    idle(1);
-    driver.tapTag("newGame");
-    idle(0.5);
-    driver.fill(*instance_find<oMenuNewGame>()->textBoxOpponentName, "Bob");
+    openNewGame("Bob");
     driver.tapTag("play");
     server.deliver("82 01" + Record{.state = 0}.notation());
     driver.frames(5);
