@@ -18,6 +18,7 @@
 #include "foundation/theme.h"
 #include "online/chat/chat.h"
 #include "online/connection.h"
+#include "online/ledger.h"
 #include "online/names.h"
 #include "online/scheduler.h"
 #include "opponent/opponent.h"
@@ -42,6 +43,7 @@ void resetSharedState() {
     detailLevel = {};
     connectionStatus = {};
     dataRequests = {};
+    forgetWaitingRequests();
     chats.clear();
     resetNames();
     passwordBlacklist.reset();

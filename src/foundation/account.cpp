@@ -27,6 +27,7 @@ bool writeAccountFile(const std::optional<std::string>& token) {
     file.setText("email", account.userEmail);
     file.setText("piece", serialize_user_piece(account.userPieceType));
     if (account.pieceTypeUnsent) file.setFlag("piece_unsent", true);
+    if (account.languageUnsent) file.setFlag("language_unsent", true);
     file.setNumber("wins", account.userWins);
     file.setNumber("losses", account.userLosses);
     if (!account.pushNotificationID.empty()) {
@@ -60,6 +61,7 @@ void scr_load_account() {
     take("email", account.userEmail);
     account.userPieceType = deserialize_user_piece(json_get_default(*file, "piece", ""));
     take("piece_unsent", account.pieceTypeUnsent);
+    take("language_unsent", account.languageUnsent);
     take("push_notification_id", account.pushNotificationID);
     take("push_notification_id_confirmed", account.pushIDConfirmed);
 

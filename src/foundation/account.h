@@ -24,6 +24,8 @@ struct Account {
     /// The user chose `userPieceType` while the server couldn't hear of it. It is sent when the
     /// session resumes, in place of taking the style that the server still holds.
     bool pieceTypeUnsent = false;
+    /// The same for the device's language, which the server keeps for the account.
+    bool languageUnsent = false;
     int userWins = 0;
     int userLosses = 0;
     std::optional<SessionToken> token;

@@ -7,6 +7,7 @@
 #include "foundation/log.h"
 #include "foundation/settings.h"
 #include "foundation/strings.h"
+#include "online/ledger.h"
 #include "online/limits.h"
 #include "online/messages/dispatch.h"
 #include "online/scheduler.h"
@@ -99,7 +100,6 @@ void oNetworkConnection::startAttempt() {
     connecting = true;
     lastPacketTimeOut = lastPacketTimeIn = now();
     scr_reset_data_requests();
-    awaitedReplies = {};
     resetDropLog();
     bufferIncomming = {};
     const ServerAddress address = serverAddress(settings.developerIpOverride);
@@ -134,6 +134,8 @@ void oNetworkConnection::drop() {
     connected = confirmedConnected = connecting = false;
     socket.reset();
     log("Disconnected from server");
+    // The answers to what was sent on it never come.
+    connectionLost();
 }
 
 bool isConnected() {

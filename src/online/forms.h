@@ -33,7 +33,11 @@ class SignUpForm : public PasswordForm {};
 class DeleteAccountForm : public PasswordForm {};
 class ResetPasswordForm : public Form {};
 class AccountForm : public Form {};
-class NewGameForm : public Form {};
+class NewGameForm : public Form {
+public:
+    /// The name that the invitation goes to, as typed.
+    [[nodiscard]] virtual std::string opponentName() const = 0;
+};
 
 /// Its `password` is the current one.
 class ChangePasswordForm : public PasswordForm {

@@ -91,6 +91,14 @@ void storeListedMatch(const GameInfo& info) {
     }
 }
 
+void takeBackAcceptance(Game& game) {
+    // Any other match gets its state with its next record.
+    if (!isCurrentGame(game)) return;
+    game.state = GameState::Invite;
+    scr_gamecontrol_exit(ExitMode::AtOnce);
+    boardView().enabled = false;
+}
+
 void replaceBoard(Game& game, Grid grid) {
     game.grid = std::move(grid);
     dropLastMoveOffGrid(game);

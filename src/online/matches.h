@@ -17,4 +17,7 @@ void storeListedMatch(const GameInfo& info);
 /// Gives a match another board, which the board view then shows if this is its match.
 void replaceBoard(Game& game, Grid grid);
 
+/// Makes an accepted match that is open an invitation again, and leaves it.
+void takeBackAcceptance(Game& game);
+
 }  // namespace kestrow

@@ -1,5 +1,6 @@
 #include "online/senders.h"
 
+#include "board/game_store.h"
 #include "foundation/account.h"
 #include "foundation/guid.h"
 #include "foundation/localization.h"
@@ -8,6 +9,7 @@
 #include "online/chat/chat.h"
 #include "online/connection.h"
 #include "online/forms.h"
+#include "online/ledger.h"
 #include "platform/host.h"
 
 namespace kestrow {
@@ -38,17 +40,31 @@ void writePushRegistration(BufferWriter& package) {
 
 /// For a change that the client has already made to its copy. The records that confirm a connection
 /// overwrite that copy, so a change sent ahead of them would stand on the server alone.
-bool sendMatchChange(const BufferWriter& package) {
-    return isConfirmedConnected() && package_send(package);
-}
-
-}  // namespace
-
-bool AwaitedReplies::take(int& count) {
-    if (count == 0) return false;
-    --count;
+bool sendMatchChange(const BufferWriter& package, MatchChange change, const std::string& matchID,
+                     Cell cell = {}) {
+    if (!isConfirmedConnected() || !package_send(package)) return false;
+    const GamePtr game = gameStore.find(matchID);
+    changeSent({.change = change,
+                .matchID = matchID,
+                .turnCount = game ? game->turnCount : 0,
+                .cell = cell});
     return true;
 }
+
+/// The first stage of a form's request. A second press while the first waits sends nothing.
+void sendFormRequest(FormRequest form, const BufferWriter& package) {
+    if (isWaiting(form)) return;
+    if (package_send(package)) requestSent(form);
+}
+
+/// A later stage of a form's exchange, which its answer to the stage before asks for.
+void sendNextStage(FormRequest form, int stage, const BufferWriter& package) {
+    if (package_send(package)) requestSent(form, stage);
+}
+
+constexpr int proofStage = 1;
+
+}  // namespace
 
 BufferWriter package_create(MessageType type) {
     return BufferWriter().u8(static_cast<std::uint8_t>(type));
@@ -73,44 +89,45 @@ void scr_network_ping() {
 
 void scr_network_send_begin_login(std::string_view nameOrEmail) {
     if (isConnected()) {
-        package_send(firstStage(MessageType::login).text(nameOrEmail));
+        sendFormRequest(FormRequest::SignIn, firstStage(MessageType::login).text(nameOrEmail));
     } else {
         showServerOutOfReach(findSignInForm());
     }
 }
 
 void scr_network_send_begin_signup(std::string_view name, std::string_view email) {
-    package_send(
+    sendFormRequest(
+        FormRequest::SignUp,
         firstStage(MessageType::signup).text(name).text(email).text(settings.currentLanguage));
 }
 
 void scr_network_send_begin_update_password() {
-    package_send(firstStage(MessageType::update_password));
+    sendFormRequest(FormRequest::ChangePassword, firstStage(MessageType::update_password));
 }
 
 void scr_network_send_account_delete() {
-    if (package_send(firstStage(MessageType::account_delete))) ++awaitedReplies.deletions;
+    sendFormRequest(FormRequest::DeleteAccount, firstStage(MessageType::account_delete));
 }
 
 void scr_network_send_login_proof(const Digest& proof) {
     const bool hasPushID = !account.pushNotificationID.empty();
     BufferWriter package = secondStage(MessageType::login, proof).flag(hasPushID);
     if (hasPushID) writePushRegistration(package);
-    package_send(package);
+    sendNextStage(FormRequest::SignIn, proofStage, package);
 }
 
 void scr_network_send_signup_proof(const Digest& proof) {
-    package_send(secondStage(MessageType::signup, proof));
+    sendNextStage(FormRequest::SignUp, proofStage, secondStage(MessageType::signup, proof));
 }
 
 void scr_network_send_update_password_proofs(const Digest& current, const Digest& next) {
-    package_send(secondStage(MessageType::update_password, current).bytes(next));
+    sendNextStage(FormRequest::ChangePassword, proofStage,
+                  secondStage(MessageType::update_password, current).bytes(next));
 }
 
 void scr_network_send_account_delete_proof(const Digest& proof) {
-    if (package_send(secondStage(MessageType::account_delete, proof))) {
-        ++awaitedReplies.deletionProofs;
-    }
+    sendNextStage(FormRequest::DeleteAccount, proofStage,
+                  secondStage(MessageType::account_delete, proof));
 }
 
 void scr_network_send_logout() {
@@ -118,18 +135,28 @@ void scr_network_send_logout() {
 }
 
 void scr_network_send_reset_password(std::string_view email) {
-    if (package_send(package_create(MessageType::reset_password).text(email))) {
-        ++awaitedReplies.resets;
+    sendFormRequest(FormRequest::ResetPassword,
+                    package_create(MessageType::reset_password).text(email));
+}
+
+void scr_network_send_update_piece_type(PieceStyle style) {
+    // Marked until the answer comes, so that a style that is lost on the way is sent again.
+    account.pieceTypeUnsent = true;
+    scr_save_account();
+    if (!canSendAccountChanges()) return;
+    if (package_send(
+            package_create(MessageType::update_piece_type).u8(static_cast<std::uint8_t>(style)))) {
+        pieceStyleUpdateSent();
     }
 }
 
-bool scr_network_send_update_piece_type(PieceStyle style) {
-    return package_send(
-        package_create(MessageType::update_piece_type).u8(static_cast<std::uint8_t>(style)));
-}
-
 void scr_network_send_update_language() {
-    package_send(package_create(MessageType::update_language).text(settings.currentLanguage));
+    account.languageUnsent = true;
+    scr_save_account();
+    if (!canSendAccountChanges()) return;
+    if (package_send(package_create(MessageType::update_language).text(settings.currentLanguage))) {
+        languageUpdateSent();
+    }
 }
 
 void scr_network_send_push_id() {
@@ -139,9 +166,9 @@ void scr_network_send_push_id() {
 }
 
 void scr_network_send_game_create(std::string_view opponentName, int boardSize) {
-    package_send(package_create(MessageType::game_create)
-                     .text(opponentName)
-                     .s8(static_cast<std::int8_t>(boardSize)));
+    sendFormRequest(FormRequest::Invitation, package_create(MessageType::game_create)
+                                                 .text(opponentName)
+                                                 .s8(static_cast<std::int8_t>(boardSize)));
 }
 
 void scr_network_send_game_board_data(const std::string& matchID) {
@@ -149,23 +176,23 @@ void scr_network_send_game_board_data(const std::string& matchID) {
 }
 
 void scr_network_send_accept_game(const std::string& matchID) {
-    if (sendMatchChange(packageAbout(MessageType::accept_game, matchID))) {
-        awaitedReplies.accepts.insert(matchID);
-    }
+    sendMatchChange(packageAbout(MessageType::accept_game, matchID), MatchChange::Accept, matchID);
 }
 
 void scr_network_send_game_piece_place(const std::string& matchID, Cell cell) {
     sendMatchChange(packageAbout(MessageType::game_piece_place, matchID)
                         .u8(static_cast<std::uint8_t>(cell.x))
-                        .u8(static_cast<std::uint8_t>(cell.y)));
+                        .u8(static_cast<std::uint8_t>(cell.y)),
+                    MatchChange::Move, matchID, cell);
 }
 
 void scr_network_send_game_restart(const std::string& matchID) {
-    sendMatchChange(packageAbout(MessageType::game_restart, matchID));
+    sendMatchChange(packageAbout(MessageType::game_restart, matchID), MatchChange::Restart,
+                    matchID);
 }
 
 void scr_network_send_game_remove(const std::string& matchID) {
-    sendMatchChange(packageAbout(MessageType::game_remove, matchID));
+    sendMatchChange(packageAbout(MessageType::game_remove, matchID), MatchChange::Removal, matchID);
 }
 
 bool scr_network_send_chat_message(const std::string& chatID, const ChatMessage& message) {

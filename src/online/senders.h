@@ -1,9 +1,9 @@
 #pragma once
 
 // Everything that the client sends once a connection is open. Nothing is queued: what is sent while
-// the connection is down is lost.
+// the connection is down is lost. What waits for an answer is entered in the ledger
+// ("online/ledger.h").
 
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -15,21 +15,6 @@
 namespace kestrow {
 
 struct ChatMessage;
-
-/// The refusals that the client is waiting for, by the requests that can bring them. A reply that
-/// answers none of them is dropped, so a server can't open popups at will. A new connection waits
-/// for nothing, since the replies to the old one never come.
-struct AwaitedReplies {
-    int resets = 0;                      ///< Password resets.
-    int deletions = 0;                   ///< First stages of an account's deletion.
-    int deletionProofs = 0;              ///< Second stages.
-    std::multiset<std::string> accepts;  ///< Accepted invitations, by match.
-
-    /// Takes one from the count, if there is one to take.
-    static bool take(int& count);
-};
-
-inline AwaitedReplies awaitedReplies;
 
 /// A package that holds its type, for the caller to add the fields to.
 [[nodiscard]] BufferWriter package_create(MessageType type);
@@ -45,7 +30,8 @@ bool package_send(const BufferWriter& package);
 void scr_network_ping();
 
 // The account. Each first stage is answered with a salt, and the reply sends the second stage with
-// the password of the form that is open (see "online/forms.h").
+// the password of the form that is open (see "online/forms.h"). While a form's request waits for
+// its answer, a first stage sends nothing.
 
 /// While not connected, shows that the server is out of reach above the sign-in form instead.
 void scr_network_send_begin_login(std::string_view nameOrEmail);
@@ -61,9 +47,11 @@ void scr_network_send_account_delete_proof(const Digest& proof);
 
 void scr_network_send_logout();
 void scr_network_send_reset_password(std::string_view email);
-/// False when it did not go out.
-bool scr_network_send_update_piece_type(PieceStyle style);
-/// Sends the current language.
+/// Marks the style in the account file as not yet on the server, and sends it when the server can
+/// hear of it. The mark goes with the answer; a style that is lost on the way is sent when the
+/// session resumes.
+void scr_network_send_update_piece_type(PieceStyle style);
+/// The same for the current language.
 void scr_network_send_update_language();
 void scr_network_send_push_id();
 

@@ -9,6 +9,7 @@
 #include "foundation/settings.h"
 #include "online/chat/chat.h"
 #include "online/forms.h"
+#include "online/ledger.h"
 #include "online/matches.h"
 #include "online/names.h"
 #include "online/scheduler.h"
@@ -18,24 +19,44 @@
 namespace kestrow {
 namespace {
 
-/// The device's language stays as it is; the server is told it only if it knows none.
-void compareLanguage(const std::string& serverLanguage) {
-    if (serverLanguage == settings.currentLanguage) return;
-    log("The account's language is ", serverLanguage);
-    if (serverLanguage == "unknown" || serverLanguage == "UNKNOWN") {
-        log("sent update");
-        scr_network_send_update_language();
+/// The device's language stays as it is. True when the server is to be told it: it knows none, or
+/// the user chose another that the server may not have heard of.
+bool compareLanguage(const UserInfo& user) {
+    const bool unsent = account.languageUnsent && user.id == account.userID;
+    account.languageUnsent = false;
+    if (user.language == settings.currentLanguage) return false;
+    log("The account's language is ", user.language);
+    if (unsent) {
+        log("Sending the language chosen while offline");
+        return true;
     }
+    if (user.language != "unknown" && user.language != "UNKNOWN") return false;
+    log("sent update");
+    return true;
 }
 
-/// The server's style, unless the user chose another while the server couldn't hear of it.
-void takePieceStyle(const UserInfo& user) {
-    if (!account.pieceTypeUnsent || user.id != account.userID) {
+/// The server's style, unless the user chose another that the server may not have heard of. True
+/// when the server is to be told it.
+bool takePieceStyle(const UserInfo& user) {
+    const bool unsent = account.pieceTypeUnsent && user.id == account.userID;
+    account.pieceTypeUnsent = false;
+    if (!unsent) {
         account.userPieceType = user.style;
-        account.pieceTypeUnsent = false;
-    } else if (scr_network_send_update_piece_type(account.userPieceType)) {
-        log("Sent the piece style chosen while offline");
-        account.pieceTypeUnsent = false;
+        return false;
+    }
+    if (user.style == account.userPieceType) return false;  // It did arrive.
+    log("Sending the piece style chosen while offline");
+    return true;
+}
+
+/// A stored match that the records don't hold may have been removed while the user was away. Its
+/// board is asked for, and the server answers a match that is gone by removing it.
+void askAfterUnlistedMatches(const std::vector<GameInfo>& games) {
+    for (const GamePtr& game : gameStore.all()) {
+        if (game->type != GameType::Online) continue;
+        if (std::ranges::find(games, game->identifier, &GameInfo::id) == games.end()) {
+            game->downloaded = false;
+        }
     }
 }
 
@@ -45,7 +66,7 @@ void forgetAccount() {
     account.username = signedOut.username;
     account.userEmail.clear();
     account.signedIn = account.inAccount = account.pushIDConfirmed = false;
-    account.pieceTypeUnsent = false;
+    account.pieceTypeUnsent = account.languageUnsent = false;
     account.token.reset();
     scr_save_account();
 }
@@ -68,22 +89,28 @@ Digest hash_password(std::string_view password, ByteView salt) {
 }
 
 void signIn(const UserInfo& user) {
-    takePieceStyle(user);  // Before the id changes hands.
+    // Before the id changes hands.
+    const bool sendPieceStyle = takePieceStyle(user);
+    const bool sendLanguage = compareLanguage(user);
     account.userID = user.id;
     account.username = user.name;
     account.userEmail = user.email;
     account.userWins = user.totals.wins;
     account.userLosses = user.totals.losses;
-    compareLanguage(user.language);
 
     account.signedIn = account.inAccount = true;
     nameMap[user.id] = nameMap[std::string(localUserID)] = user.name;
     log("Successfully logged in as ", user.name, " (", user.id, ")");
     scr_save_account();
+    if (sendPieceStyle) scr_network_send_update_piece_type(account.userPieceType);
+    if (sendLanguage) scr_network_send_update_language();
 }
 
-void signIn(const SessionInfo& session) {
-    signIn(session.user);
+void signIn(const SessionInfo& records) {
+    signIn(records.user);
+    askAfterUnlistedMatches(records.games);
+    SessionInfo session = records;
+    holdAgainstRecords(session);
     for (const GameInfo& game : session.games) storeListedMatch(game);
     for (const ChatInfo& chat : session.chats) {
         if (hasRoomForChat(chat.otherUser)) replaceChat(chat.otherUser, chat.readTimeStamp);
@@ -97,6 +124,7 @@ void scr_logout(LogoutBy by) {
     if (auto* form = instance_find<AccountForm>()) form->closeForm();
     if (auto* form = instance_find<DeleteAccountForm>()) form->closeForm();
     scr_reset_data_requests();
+    forgetWaitingRequests();
 }
 
 }  // namespace kestrow

@@ -13,8 +13,9 @@ namespace kestrow {
 /// Makes the user of this record the signed-in one, and writes the account file.
 void signIn(const UserInfo& user);
 
-/// The same, and then takes over the user's matches and chats.
-void signIn(const SessionInfo& session);
+/// The same, and then takes over the user's matches and chats. What waited for an answer when the
+/// connection was lost is first held against them (see "online/ledger.h").
+void signIn(const SessionInfo& records);
 
 enum class LogoutBy { User, Server };
 

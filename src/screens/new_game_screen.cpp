@@ -10,6 +10,7 @@
 #include "foundation/frame_clock.h"
 #include "foundation/numbers.h"
 #include "foundation/sprites.h"
+#include "online/ledger.h"
 #include "online/senders.h"
 #include "screens/column.h"
 #include "screens/main_menu/main_menu.h"
@@ -136,7 +137,9 @@ void oMenuNewGame::refreshPlayButton() {
     const bool online = selectedMode == GameType::Online;
     const bool named = !textBoxOpponentName->input().empty();
     playButton->key = online ? "invite" : "play";
-    playButton->setAvailable(!online || (named && account.signedIn));
+    // An invitation that waits for its answer is not sent again.
+    playButton->setAvailable(!online ||
+                             (named && account.signedIn && !isWaiting(FormRequest::Invitation)));
 
     const bool warn = online && named && !account.signedIn;
     labelOfflineWarning->alpha =
@@ -191,6 +194,10 @@ void oMenuNewGame::play() {
     gameScreen().startEntrance(Entrance::FromNewGame);
 }
 
+std::string oMenuNewGame::opponentName() const {
+    return textBoxOpponentName->input();
+}
+
 void oMenuNewGame::invite(int size) {
     // An invitation is not queued: while the server can't hear of it, the press says so, and the
     // name stays for the next press.
@@ -199,7 +206,7 @@ void oMenuNewGame::invite(int size) {
         return;
     }
     // The reply closes the screen.
-    scr_network_send_game_create(textBoxOpponentName->input(), size);
+    scr_network_send_game_create(opponentName(), size);
 }
 
 }  // namespace kestrow

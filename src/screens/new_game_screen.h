@@ -22,6 +22,7 @@ public:
 
     [[nodiscard]] Handle<oMenuControl> formMenu() const override { return menu; }
     void closeForm() override;
+    [[nodiscard]] std::string opponentName() const override;
 
     Handle<oMenuControl> menu;
     Handle<oMenuObjectTextBox> textBoxOpponentName;

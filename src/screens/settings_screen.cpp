@@ -58,7 +58,7 @@ void oMenuSettings::createLanguageChoice() {
 
 void oMenuSettings::choose(const std::string& tag) {
     if (tag == "back") {
-        if (account.signedIn && settings.currentLanguage != startLanguage) {
+        if (account.inAccount && settings.currentLanguage != startLanguage) {
             scr_network_send_update_language();
         }
         return;

@@ -8,6 +8,7 @@
 #include "foundation/localization.h"
 #include "foundation/settings.h"
 #include "online/connection.h"
+#include "online/ledger.h"
 #include "online/messages/dispatch.h"
 #include "online/senders.h"
 #include "screens/account/account_screen.h"
@@ -145,7 +146,8 @@ TEST_F(AccountJourney, AsksForAPasswordReset) {
     driver.tapTag("send");
     expectPopup("menu_login", "reset_failed");  // The development server sends no mail.
 
-    ++awaitedReplies.resets;  // A server that can send mail answers the one asked for.
+    requestSent(
+        FormRequest::ResetPassword);  // A server that can send mail answers the one asked for.
     scr_network_package_execute(package_create(MessageType::reset_password_reply).u8(1).written());
     expectPopup("menu_login", "reset_success");
     EXPECT_FALSE(isOpen<oMenuForgotPasswordPopup>());

@@ -225,14 +225,19 @@ TEST_F(OnlinePlay, AConnectionCutInMidMatchHealsByItself) {
     heal();
     EXPECT_EQ(boardView().cells.pieceTypeGrid[(Cell{35, 35})], Slot::Cross);
 
-    // Her own move is lost with the connection, and she gets to make it again.
+    // Her own move is lost with the connection. The resumed records show it unmade while it is
+    // still hers to make, so it goes out again, and stays on the board.
     server.cutConnections("Ann");
     bob.sync();
     boardView().scr_execute_place_player({33, 33});
     ASSERT_EQ(game().turn, Slot::Cross);
     heal();
-    EXPECT_EQ(boardView().cells.pieceTypeGrid[(Cell{33, 33})], Slot::None);
-    annPlays({33, 33});
+    Fields notice = bobReceives(MessageType::game_piece_placed);
+    EXPECT_EQ(notice.guid(), match);
+    EXPECT_EQ((Cell{notice.u8(), notice.u8()}), (Cell{33, 33}));
+    EXPECT_EQ(boardView().cells.pieceTypeGrid[(Cell{33, 33})], Slot::Ring);
+    EXPECT_EQ(game().turn, Slot::Cross);
+    EXPECT_EQ(Driver::popupCount(), 0);
 }
 
 }  // namespace

@@ -42,6 +42,10 @@ struct FilledForm : BareForm<Kind> {
     std::string typed = "pässword";
 };
 
+struct InvitationForm : BareForm<NewGameForm> {
+    [[nodiscard]] std::string opponentName() const override { return "Bob"; }
+};
+
 struct FilledChangeForm : FilledForm<ChangePasswordForm> {
     [[nodiscard]] std::string newPassword() const override { return "next"; }
 };
@@ -135,7 +139,7 @@ TEST_F(AccountMessagesTest, EveryRefusalShowsItsTextAndClosesNothing) {
                             &instance_create<FilledChangeForm>().closed,
                             &instance_create<BareForm<ResetPasswordForm>>().closed,
                             &instance_create<FilledForm<DeleteAccountForm>>().closed,
-                            &instance_create<BareForm<NewGameForm>>().closed};
+                            &instance_create<InvitationForm>().closed};
     const std::array<const char*, 3> refusals[] = {
         {"06 00 03", "menu_login", "account_not_found"},
         {"06 00 02", "menu_login", "sign_in_error"},
@@ -161,11 +165,12 @@ TEST_F(AccountMessagesTest, EveryRefusalShowsItsTextAndClosesNothing) {
         {"82 06", "menu_new_game", "response_not_yourself"},
         {"82 05", "menu_new_game", "response_fail"},
     };
-    // The refusals that only answer a request of the client's.
-    for (int left = 3; left > 0; --left) scr_network_send_reset_password("ann@example.org");
-    scr_network_send_account_delete();
-    for (int left = 2; left > 0; --left) scr_network_send_account_delete_proof(Digest{});
     for (const auto& [reply, section, key] : refusals) {
+        // These refusals only answer a request of the client's.
+        const std::string_view answers(reply);
+        if (answers.starts_with("2E")) scr_network_send_reset_password("ann@example.org");
+        if (answers.starts_with("3E 00")) scr_network_send_account_delete();
+        if (answers.starts_with("3E 01")) scr_network_send_account_delete_proof(Digest{});
         server.deliver(reply);
         auto* popup = instance_find<oMenuPopup>();
         ASSERT_NE(popup, nullptr) << reply;
@@ -192,7 +197,7 @@ TEST_F(AccountMessagesTest, AnInvitationIsTakenOnlyByAnOpenScreenAndListedOnce) 
     server.deliver(reply);
     EXPECT_THAT(gameStore.activeGameList, IsEmpty());
 
-    auto& form = instance_create<BareForm<NewGameForm>>();
+    auto& form = instance_create<InvitationForm>();
     server.deliver(reply);
     server.deliver(reply);
     EXPECT_THAT(gameStore.activeGameList, ElementsAre(matchID));
@@ -342,6 +347,9 @@ TEST_F(AccountMessagesTest, APieceStyleChosenOfflineIsSentWhenTheSessionResumes)
     EXPECT_EQ(account.userPieceType, PieceStyle::Cat);
     EXPECT_EQ(match().player1PieceType, Symbol::Cat);
     EXPECT_THAT(server.takeSent(MessageType::update_piece_type), packagesAre({"21 03"}));
+    // The mark stays until the answer comes, which may be lost as well.
+    EXPECT_THAT(driver.readSaved("account.json"), testing::HasSubstr("piece_unsent"));
+    server.deliver("22 01");
     EXPECT_THAT(driver.readSaved("account.json"), testing::Not(testing::HasSubstr("unsent")));
 
     // Once the server has it, its record is the user's style again.

@@ -1,6 +1,7 @@
 #include "emoji/emoji_text.h"
 #include "foundation/fonts.h"
 #include "online/chat/clump.h"
+#include "online/ledger.h"
 #include "online/names.h"
 #include "online/online_fixture.h"
 
@@ -34,8 +35,11 @@ TEST(Chat, KeepsItsMessagesInOrderOfTimeAndWithinAMillisecondOfArrival) {
 
 class ChatRecordsTest : public OnlineTest {
 protected:
+    /// As the chat panel sends one.
     static void addSent(double stamp, const std::string& text) {
-        scr_chat_add_message(bobID, std::make_shared<ChatMessage>(annID, stamp, text, false));
+        const auto message = std::make_shared<ChatMessage>(annID, stamp, text, false);
+        messageSent(bobID, message);
+        scr_chat_add_message(bobID, message);
     }
     void bobSays(std::int64_t stamp, const std::string& text) {
         server.deliver("C4" + bobID + chatMessage(bobID, stamp, text));

@@ -105,10 +105,10 @@ TEST_F(ConnectionTest, AForgedFrameEndsTheConnectionAndNothingAfterItIsDispatche
 
 TEST_F(ConnectionTest, UnknownAndEmptyPackagesDisturbNothing) {
     connect();
-    server.deliver("22 01");
+    server.deliver("26 01");
     server.deliver("");
     server.deliver("FE");
-    EXPECT_EQ(driver.desktop.logged("Could not parse packet of type 34"), 1);
+    EXPECT_EQ(driver.desktop.logged("Could not parse packet of type 38"), 1);
     EXPECT_EQ(wats(), 1);
 }
 

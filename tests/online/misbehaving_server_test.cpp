@@ -98,11 +98,13 @@ TEST_F(MisbehavingServerTest, ARefusalThatAnswersNothingIsDroppedAndNoPopupStack
     EXPECT_EQ(driver.desktop.logged("Dropped the "), 1000);
     EXPECT_TRUE(isConnected());
 
-    // Answers to requests that were made: each is taken once, and equal texts show one popup.
+    // Answers to requests that were made: each is taken once. Pressed three times, the reset goes
+    // out once, since the presses after the first find it waiting for its answer.
     for (int left = 3; left > 0; --left) scr_network_send_reset_password("ann@example.org");
+    EXPECT_THAT(server.takeSent(MessageType::reset_password), testing::SizeIs(1));
     flood({"2E 00", "2E 00", "2E 00", "2E 00"});
     EXPECT_EQ(Driver::popupCount(), 1);
-    EXPECT_EQ(driver.desktop.logged("Dropped the "), 1001);
+    EXPECT_EQ(driver.desktop.logged("Dropped the "), 1003);
     scr_network_send_account_delete();
     flood({"3E 00 02"});
     EXPECT_EQ(Driver::popupCount(), 2);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "foundation/settings.h"
+#include "online/ledger.h"
 #include "online/messages/records.h"
 #include "online/online_fixture.h"
 #include "online/senders.h"
@@ -14,6 +15,7 @@ using WireTest = OnlineTest;
 
 TEST_F(WireTest, EveryRequestHasItsBytes) {
     connect();
+    account.signedIn = true;  // For the updates of the account, which need a session.
     settings.currentLanguage = "sv-SE";
     account.pushNotificationID = "push";
     chats.emplace(bobID, Chat(bobID, true, 0x0102030405));
@@ -42,7 +44,11 @@ TEST_F(WireTest, EveryRequestHasItsBytes) {
         {[&] { scr_network_send_account_delete_proof(b); }, "3D 01" + proofB},
         {[] { scr_network_send_game_board_data(matchID); }, "4B 101112131415161718191A1B1C1D1E1F"},
         {[] { scr_network_send_game_create("Bob ", 15); }, "81 'Bob ' 00 0F"},
-        {[] { scr_network_send_game_create("Bob", -1); }, "81 'Bob' 00 FF"},
+        {[] {
+             requestAnswered(FormRequest::Invitation);  // As the reply to the first would.
+             scr_network_send_game_create("Bob", -1);
+         },
+         "81 'Bob' 00 FF"},
         {[] { scr_network_send_accept_game(matchID); }, "87" + matchID},
         {[] {
              scr_network_send_game_piece_place(matchID, {3, 68});

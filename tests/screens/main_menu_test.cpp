@@ -265,9 +265,15 @@ TEST_F(MainMenu, AnInvitationNeedsANameAndASignedInUser) {
     resumeSession({}, {});
     driver.tapTag("play");
     driver.turn(*screen.sizeSelection, -1);
+    EXPECT_FALSE(screen.playButton->enabled) << "It shows that the invitation waits.";
     driver.tapTag("play");
-    EXPECT_THAT(server.takeSent(MessageType::game_create),
-                packagesAre({"81 ' Bob ' 00 FF", "81 ' Bob ' 00 0F"}));
+    EXPECT_THAT(server.takeSent(MessageType::game_create), packagesAre({"81 ' Bob ' 00 FF"}));
+    server.deliver("82 05");
+    driver.wait(0.5);
+    driver.tapTag("ok");
+    driver.wait(0.5);
+    driver.tapTag("play");
+    EXPECT_THAT(server.takeSent(MessageType::game_create), packagesAre({"81 ' Bob ' 00 0F"}));
 
     driver.fill(*screen.textBoxOpponentName, "");
     EXPECT_FALSE(screen.playButton->enabled);

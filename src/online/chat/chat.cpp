@@ -1,5 +1,7 @@
 #include "online/chat/chat.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "foundation/frame_clock.h"
@@ -91,8 +93,18 @@ void scr_chat_add_message(const std::string& chatID, SharedMessage message) {
 }
 
 void replaceChat(const std::string& chatID, double readTimeStamp) {
-    chats.insert_or_assign(chatID, Chat(chatID, false, readTimeStamp));
+    Chat replacement(chatID, false, readTimeStamp);
+    if (const Chat* old = findChat(chatID)) {
+        // The user's messages that wait for the server stay in view until its history tells.
+        std::ranges::copy_if(old->messages, std::back_inserter(replacement.messages),
+                             [](const SharedMessage& message) { return !message->confirmed; });
+    }
+    chats.insert_or_assign(chatID, std::move(replacement));
     chatChanged(chatID);
+}
+
+bool holdsHistory(const Chat& chat) {
+    return std::ranges::any_of(chat.messages, &ChatMessage::confirmed);
 }
 
 void chatChanged(const std::string& chatID) {

@@ -77,8 +77,12 @@ inline std::map<std::string, Chat> chats;
 /// it takes the place of the oldest, as `Chat::MessageInsert` tells.
 void scr_chat_add_message(const std::string& chatID, SharedMessage message);
 
-/// Stores an empty chat whose history is still to be fetched, in place of any with that id.
+/// Stores a chat whose history is still to be fetched, in place of any with that id. The user's
+/// messages that the server has not confirmed stay in it.
 void replaceChat(const std::string& chatID, double readTimeStamp);
+
+/// Whether the chat holds any message that the server has: its history, or some of it.
+[[nodiscard]] bool holdsHistory(const Chat& chat);
 
 /// Tells the chat panel that a chat's messages have changed in some other way than by adding one.
 void chatChanged(const std::string& chatID);

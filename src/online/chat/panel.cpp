@@ -11,6 +11,7 @@
 #include "foundation/localization.h"
 #include "foundation/numbers.h"
 #include "online/connection.h"
+#include "online/ledger.h"
 #include "online/senders.h"
 #include "ui/native_text_box.h"
 #include "ui/popup.h"
@@ -266,6 +267,7 @@ void oMenuChat::sendMessage() {
         scr_menu_create_popup(localize("menu_chat", "message_too_long"));
         return;
     }
+    messageSent(*activeChatID, message);  // Before it stands in the chat, whose history it counts.
     scr_chat_add_message(*activeChatID, message);
     shownChat()->readTimeStamp = message->timestamp;
     scr_textbox_reset(*textBoxInput);

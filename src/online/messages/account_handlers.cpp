@@ -6,6 +6,7 @@
 #include "foundation/localization.h"
 #include "foundation/log.h"
 #include "online/forms.h"
+#include "online/ledger.h"
 #include "online/messages/handlers.h"
 #include "online/senders.h"
 #include "online/session.h"
@@ -39,6 +40,7 @@ std::string signUpRefusal(int result) {
 
 void scr_network_login_reply(BufferReader& package) {
     const int stage = package.u8();
+    requestAnswered(FormRequest::SignIn, stage);
     PasswordForm* form = findSignInForm();
     if (form == nullptr) return;
 
@@ -62,6 +64,7 @@ void scr_network_login_reply(BufferReader& package) {
 
 void scr_network_signup_reply(BufferReader& package) {
     const int stage = package.u8();
+    requestAnswered(FormRequest::SignUp, stage);
     auto* form = instance_find<SignUpForm>();
     if (form == nullptr) return;
 
@@ -85,6 +88,7 @@ void scr_network_logout_reply(BufferReader& package) {
 
 void scr_network_update_password_reply(BufferReader& package) {
     const int stage = package.u8();
+    requestAnswered(FormRequest::ChangePassword, stage);
     auto* form = instance_find<ChangePasswordForm>();
     if (form == nullptr) return;
 
@@ -104,7 +108,7 @@ void scr_network_update_password_reply(BufferReader& package) {
 
 void scr_network_reset_password_reply(BufferReader& package) {
     const int result = package.u8();
-    if (!AwaitedReplies::take(awaitedReplies.resets)) {
+    if (!requestAnswered(FormRequest::ResetPassword)) {
         log("Dropped the answer to a password reset that was not asked for");
         return;
     }
@@ -127,8 +131,7 @@ void scr_network_update_device_token_reply(BufferReader& package) {
 void scr_network_remove_account_reply(BufferReader& package) {
     const int stage = package.u8();
     const int result = package.u8();
-    if (!AwaitedReplies::take(stage == saltStage ? awaitedReplies.deletions
-                                                 : awaitedReplies.deletionProofs)) {
+    if (!requestAnswered(FormRequest::DeleteAccount, stage)) {
         log("Dropped the answer to an account deletion that was not asked for");
         return;
     }
@@ -156,6 +159,14 @@ void scr_network_removed_account(BufferReader& package) {
     const std::vector<std::string> chatIDs = readList(package, buffer_read_guid);
     for (const std::string& matchID : matchIDs) scr_remove_game(matchID);
     for (const std::string& chatID : chatIDs) scr_remove_chat(chatID);
+}
+
+void scr_network_update_piece_type_answer(BufferReader&) {
+    pieceStyleUpdateAnswered();
+}
+
+void scr_network_update_language_answer(BufferReader&) {
+    languageUpdateAnswered();
 }
 
 void scr_network_update_language_reply(BufferReader& package) {

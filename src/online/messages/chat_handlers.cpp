@@ -7,6 +7,7 @@
 #include "foundation/frame_clock.h"
 #include "foundation/guid.h"
 #include "foundation/log.h"
+#include "online/ledger.h"
 #include "online/messages/handlers.h"
 #include "online/messages/records.h"
 #include "ui/popup.h"
@@ -14,29 +15,13 @@
 namespace kestrow {
 namespace {
 
-/// A time stamp as it comes back after a trip over the wire.
-double asSent(double timestamp) {
-    BufferWriter wire;
-    buffer_write_u64(wire, timestamp);
-    BufferReader reader(wire.written());
-    return buffer_read_u64(reader);
+/// Takes the message out of its chat; false when the chat doesn't hold it.
+bool takeOut(Chat& chat, const SharedMessage& message) {
+    return std::erase(chat.messages, message) > 0;
 }
 
-/// Takes the user's unconfirmed message with that stamp out of its chat; null when there is none.
-SharedMessage takeSentMessage(Chat& chat, double echoedStamp) {
-    const auto found = std::ranges::find_if(chat.messages, [&](const SharedMessage& message) {
-        return !message->confirmed && message->sender == account.userID &&
-               asSent(message->timestamp) == echoedStamp;
-    });
-    if (found == chat.messages.end()) return nullptr;
-    SharedMessage message = *found;
-    chat.messages.erase(found);
-    return message;
-}
-
-void confirmSentMessage(Chat& chat, double echoedStamp, double serverStamp) {
-    const SharedMessage message = takeSentMessage(chat, echoedStamp);
-    if (!message) return;
+void confirmSentMessage(Chat& chat, const SharedMessage& message, double serverStamp) {
+    if (!takeOut(chat, message)) return;
     message->timestamp = chat.readTimeStamp = serverStamp;
     message->confirmed = true;
     chat.MessageInsert(message);
@@ -71,13 +56,15 @@ void scr_network_chat_message_reply(BufferReader& package) {
     const int code = package.u8();
     const std::string chatID = buffer_read_guid(package);
     const double echoedStamp = buffer_read_u64(package);
+    const std::optional<double> serverStamp =
+        code == results::accepted ? std::optional(buffer_read_u64(package)) : std::nullopt;
+    const SharedMessage message = messageAnswered(chatID, echoedStamp);
     Chat* chat = findChat(chatID);
-    if (code == results::accepted) {
-        const double serverStamp = buffer_read_u64(package);
-        if (chat != nullptr) confirmSentMessage(*chat, echoedStamp, serverStamp);
+    if (serverStamp) {
+        if (chat != nullptr && message) confirmSentMessage(*chat, message, *serverStamp);
         return;
     }
-    if (chat == nullptr || !takeSentMessage(*chat, echoedStamp)) {
+    if (chat == nullptr || !message || !takeOut(*chat, message)) {
         log("Dropped the refusal of a message that was not sent");
         return;
     }
@@ -123,6 +110,7 @@ void scr_network_chat_messages_request_reply(BufferReader& package) {
     const bool reachedEnd = package.flag();
 
     insertHistory(*chat, history);
+    holdAgainstHistory(*chat, history);
     if (reachedEnd) chat->reachedEnd = true;
     chatChanged(chat->otherUser);
 }

@@ -27,6 +27,8 @@ constexpr std::pair<MessageType, Handler> bindings[] = {
     {MessageType::update_device_token_reply, scr_network_update_device_token_reply},
     {MessageType::remove_account_reply, scr_network_remove_account_reply},
     {MessageType::removed_account, scr_network_removed_account},
+    {MessageType::update_piece_type_reply, scr_network_update_piece_type_answer},
+    {MessageType::update_language_reply, scr_network_update_language_answer},
     {MessageType::updated_piece_type, scr_network_updated_piece_type},
     {MessageType::game_info_reply, scr_network_game_info_reply},
     {MessageType::game_board_data_reply, scr_network_game_board_data_reply},

@@ -31,6 +31,9 @@ void scr_network_reset_password_reply(BufferReader& package);
 void scr_network_update_device_token_reply(BufferReader& package);
 void scr_network_remove_account_reply(BufferReader& package);
 void scr_network_removed_account(BufferReader& package);
+/// The answers to a piece style and a language: whatever they hold, the server has the change.
+void scr_network_update_piece_type_answer(BufferReader& package);
+void scr_network_update_language_answer(BufferReader& package);
 /// No message type is bound to this one.
 void scr_network_update_language_reply(BufferReader& package);
 

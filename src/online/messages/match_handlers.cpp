@@ -11,6 +11,7 @@
 #include "foundation/guid.h"
 #include "foundation/log.h"
 #include "online/forms.h"
+#include "online/ledger.h"
 #include "online/matches.h"
 #include "online/messages/handlers.h"
 #include "online/senders.h"
@@ -137,6 +138,7 @@ void showOpponentMove(Game& game, const OpponentMove& move) {
 }  // namespace
 
 void scr_network_game_create_reply(BufferReader& package) {
+    requestAnswered(FormRequest::Invitation);
     auto* form = instance_find<NewGameForm>();
     if (form == nullptr) return;
 
@@ -175,20 +177,13 @@ void scr_network_game_board_data_reply(BufferReader& package) {
 void scr_network_game_invite_accept_reply(BufferReader& package) {
     const std::string matchID = buffer_read_guid(package);
     const int code = package.u8();
-    const auto awaited = awaitedReplies.accepts.find(matchID);
-    if (awaited == awaitedReplies.accepts.end()) {
+    if (!changeAnswered(MatchChange::Accept, matchID)) {
         log("Dropped the answer to an acceptance that was not asked for");
         return;
     }
-    awaitedReplies.accepts.erase(awaited);
     if (code == results::accepted) return;
 
-    const GamePtr game = gameStore.find(matchID);
-    if (game && isCurrentGame(*game)) {
-        game->state = GameState::Invite;
-        scr_gamecontrol_exit(ExitMode::AtOnce);
-        boardView().enabled = false;
-    }
+    if (const GamePtr game = gameStore.find(matchID)) takeBackAcceptance(*game);
     // After the main menu has been made, so as to be in front of it.
     scr_menu_create_popup(resultText(
         code, "menu_main", {{results::tooManyMatches, "too_many_games_smol"}}, "accept_issue"));
@@ -196,6 +191,7 @@ void scr_network_game_invite_accept_reply(BufferReader& package) {
 
 void scr_network_game_piece_place_reply(BufferReader& package) {
     const std::string matchID = buffer_read_guid(package);
+    changeAnswered(MatchChange::Move, matchID);
     const GamePtr game = gameStore.find(matchID);
     if (package.u8() != results::moveAccepted || !game) {
         log("Placement was incorrect. Downloading grid again");
@@ -236,7 +232,9 @@ void scr_network_game_piece_placed(BufferReader& package) {
 
 void scr_network_game_restart_reply(BufferReader& package) {
     // The game screen cleared the board when it sent the request.
-    const GamePtr game = readMatch(package);
+    const std::string matchID = buffer_read_guid(package);
+    changeAnswered(MatchChange::Restart, matchID);
+    const GamePtr game = gameStore.find(matchID);
     if (!game) return;
     Restart restart = readRestart(package);
     if (game->sentMove && game->sentMove->turnCount == restart.turnCount) {
@@ -259,6 +257,7 @@ void scr_network_game_restarted(BufferReader& package) {
 
 void scr_network_game_remove_reply(BufferReader& package) {
     const std::string matchID = buffer_read_guid(package);
+    changeAnswered(MatchChange::Removal, matchID);
     if (package.u8() == results::accepted) {
         scr_remove_game(matchID);
     } else {

@@ -76,10 +76,8 @@ void oMenuAccount::applyPieceStyle() const {
     account.userPieceType = style;
     scr_update_piecetype(account.userID, style);
     scr_update_piecetype(localUserID, style);
-    // A style that can't be sent now is sent when the session resumes, which would undo it.
-    account.pieceTypeUnsent =
-        !(canSendAccountChanges() && scr_network_send_update_piece_type(style));
-    scr_save_account();
+    // Also saves the account, with the style marked as not yet on the server.
+    scr_network_send_update_piece_type(style);
     boardView().redrawFrames = 1;
 }
 

@@ -1,5 +1,6 @@
 #include "screens/account/change_password_screen.h"
 
+#include "online/ledger.h"
 #include "online/senders.h"
 
 namespace kestrow {
@@ -25,7 +26,8 @@ oMenuChangePassword::oMenuChangePassword()
 
 void oMenuChangePassword::refresh() {
     if (newPassword_.changed()) newPassword_.check("", "");
-    buttonChange->setAvailable(newPassword_.valid() && !textBoxOldPass->input().empty());
+    buttonChange->setAvailable(newPassword_.valid() && !textBoxOldPass->input().empty() &&
+                               !isWaiting(FormRequest::ChangePassword));
     // These boxes lie low, so they rise above the keyboard at twice the usual pace.
     scr_scrollable_update(*menu);
 }
