@@ -82,6 +82,18 @@ template <class T, class Predicate>
     return nullptr;
 }
 
+/// Every existing object that is a `T`, which may be an interface, oldest first. The pointers are
+/// good for the present frame, and the list stays as it is while objects come and go.
+template <class T>
+[[nodiscard]] std::vector<T*> instance_all() {
+    std::vector<T*> found;
+    for (const auto& object : engine.objects()) {
+        if (!object->exists()) continue;
+        if (auto* one = dynamic_cast<T*>(object.get())) found.push_back(one);
+    }
+    return found;
+}
+
 /// The oldest existing object that is a `T`; null when there is none.
 template <class T>
 [[nodiscard]] T* instance_find() {

@@ -12,9 +12,10 @@ namespace kestrow {
 
 namespace {
 
-/// Each name looked at, and each one that another program takes before the copy gets there, costs
-/// a try. This is more copies than anyone keeps, and still few enough to try in a moment: past it
-/// the start goes on, and the file stays where it is.
+/// Only a name that another program takes between the look and the copy's arrival costs a try.
+/// The copies that stand already are passed over, however many there are, and the first free name
+/// ends the walk. This many races mean that something takes names as fast as they are tried: past
+/// them the start goes on, and the file stays where it is.
 constexpr int triesToSetAside = 1000;
 
 /// Copies the file to a free name, or moves it there when it can't be copied (for want of room,
@@ -74,7 +75,8 @@ bool setDamagedFileAside(std::string_view fileName) {
     const std::string stem = std::string(fileName) + ".damaged";
     const std::optional<std::string> text = readFile(original);
     int number = 1;
-    for (int tries = 0; tries < triesToSetAside; ++tries) {
+    int races = 0;
+    while (races < triesToSetAside) {
         const fs::path aside =
             host.saveArea / (number == 1 ? stem : stem + "." + std::to_string(number));
         std::error_code error;
@@ -86,7 +88,10 @@ bool setDamagedFileAside(std::string_view fileName) {
         }
         error = putAside(original, text, aside);
         // One that turned up under the name meanwhile is looked at like any other.
-        if (error == std::errc::file_exists) continue;
+        if (error == std::errc::file_exists) {
+            ++races;
+            continue;
+        }
         if (error) {
             log("Could not set the damaged ", fileName, " aside: ", error.message());
         } else {

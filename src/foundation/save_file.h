@@ -37,8 +37,10 @@ bool scr_save_to_disk(std::string_view text, std::string_view fileName,
 /// Keeps a damaged file of the save area before a write replaces it: a copy goes under the first
 /// free name of NAME.damaged, NAME.damaged.2, NAME.damaged.3 and so on, so that no earlier copy is
 /// lost, unless one of them holds the same content already. A file that can't be copied is moved
-/// there. No file of those names is ever replaced, not even one that turns up meanwhile. A failure
-/// is logged and gives false, and so does a long run of taken names: it never holds up the start.
+/// there. No file of those names is ever replaced, not even one that turns up meanwhile. However
+/// many copies stand, the next one goes past them. A failure is logged and gives false, and so
+/// does a long run of names that another program takes just before the copy gets there: it never
+/// holds up the start.
 bool setDamagedFileAside(std::string_view fileName);
 
 }  // namespace kestrow

@@ -21,7 +21,11 @@ public:
     virtual void closeForm() = 0;
 };
 
-class PasswordForm : public Form {
+/// A form that only a signed-in user can use, which every sign-out closes. A form may be this and
+/// a `PasswordForm` at once, so both share one `Form`.
+class SignedInForm : public virtual Form {};
+
+class PasswordForm : public virtual Form {
 public:
     /// What its password box holds now.
     [[nodiscard]] virtual std::string password() const = 0;
@@ -30,9 +34,9 @@ public:
 class SignInScreenForm : public PasswordForm {};
 class SignInPopupForm : public PasswordForm {};
 class SignUpForm : public PasswordForm {};
-class DeleteAccountForm : public PasswordForm {};
+class DeleteAccountForm : public PasswordForm, public SignedInForm {};
 class ResetPasswordForm : public Form {};
-class AccountForm : public Form {};
+class AccountForm : public SignedInForm {};
 class NewGameForm : public Form {
 public:
     /// The name that the invitation goes to, as typed.
@@ -40,7 +44,7 @@ public:
 };
 
 /// Its `password` is the current one.
-class ChangePasswordForm : public PasswordForm {
+class ChangePasswordForm : public PasswordForm, public SignedInForm {
 public:
     [[nodiscard]] virtual std::string newPassword() const = 0;
 };

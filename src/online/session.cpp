@@ -121,8 +121,7 @@ void scr_logout(LogoutBy by) {
     forgetAccount();
     forgetMatchesAndChats();
     if (by == LogoutBy::User) scr_network_send_logout();
-    if (auto* form = instance_find<AccountForm>()) form->closeForm();
-    if (auto* form = instance_find<DeleteAccountForm>()) form->closeForm();
+    for (SignedInForm* form : instance_all<SignedInForm>()) form->closeForm();
     scr_reset_data_requests();
     forgetWaitingRequests();
 }

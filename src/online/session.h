@@ -19,8 +19,8 @@ void signIn(const SessionInfo& records);
 
 enum class LogoutBy { User, Server };
 
-/// Signs out: forgets the account, its matches and its chats, and closes the account screens. The
-/// server is told unless it started this itself.
+/// Signs out: forgets the account, its matches and its chats, and closes every form that only a
+/// signed-in user can use. The server is told unless it started this itself.
 void scr_logout(LogoutBy by = LogoutBy::User);
 
 }  // namespace kestrow

@@ -32,6 +32,11 @@ void expectToEnd(const std::function<bool()>& call) {
         testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
+/// The name of the settings file's damaged copy of that number, counting from 1.
+std::string damagedCopyName(int number) {
+    return "save.json.damaged" + (number == 1 ? "" : "." + std::to_string(number));
+}
+
 class SaveFiles : public testing::Test {
 protected:
     SaveFiles() { token.fill(7); }
@@ -207,6 +212,52 @@ TEST_F(SaveFiles, ADamagedFileIsSetAsideWhateverStandsInTheWay) {
         for (const std::string& folder : example.folders)
             fs::remove_all(game.saveArea.path() / folder);
     }
+}
+
+// Copies that stand already are passed over, however many there are: only names that another
+// program takes meanwhile count toward giving up.
+TEST_F(SaveFiles, ADamagedFileIsSetAsidePastAnyNumberOfKeptCopies) {
+    constexpr int keptCopies = 1001;
+    game.startEmpty();
+    for (int number = 1; number <= keptCopies; ++number) {
+        test::writeAsAnotherProgram(game.saveArea.path() / damagedCopyName(number),
+                                    "{copy " + std::to_string(number));
+    }
+    const std::string damaged = R"({"audio":0,)";
+    game.writeSaved("save.json", damaged);
+
+    expectToEnd([] { return setDamagedFileAside("save.json"); });
+    EXPECT_EQ(game.readSaved(damagedCopyName(keptCopies + 1)), damaged);
+    EXPECT_EQ(game.readSaved(damagedCopyName(keptCopies)), "{copy " + std::to_string(keptCopies));
+    EXPECT_TRUE(scr_save_save());
+    EXPECT_TRUE(JsonObject::decode(game.readSaved("save.json")));
+}
+
+TEST_F(SaveFiles, SettingADamagedFileAsideGivesUpWhenEveryNameIsTakenJustBeforeTheCopy) {
+    game.startEmpty();
+    const std::string damaged = R"({"audio":0,)";
+    game.writeSaved("save.json", damaged);
+    expectToEnd([&] {
+        int taken = 0;
+        // Another program takes each name while the copy is on its way there.
+        test::mishaps.interruption = [&] {
+            const fs::path next = game.saveArea.path() / damagedCopyName(taken + 1);
+            if (fileExists(next.string() + ".tmp")) {
+                test::writeAsAnotherProgram(next, "another's");
+                ++taken;
+            }
+            test::mishaps.callsUntilInterruption = 1;
+        };
+        test::mishaps.callsUntilInterruption = 1;
+        const bool setAside = setDamagedFileAside("save.json");
+        test::mishaps = {};
+        return !setAside && game.desktop.logged("Could not set the damaged save.json aside") == 1;
+    });
+    EXPECT_EQ(game.readSaved("save.json"), damaged);
+    // Each race costs one try, and looking again at the name that was lost costs none.
+    constexpr int triesBeforeGivingUp = 1000;
+    EXPECT_EQ(game.readSaved(damagedCopyName(triesBeforeGivingUp)), "another's");
+    EXPECT_FALSE(fileExists(game.saveArea.path() / damagedCopyName(triesBeforeGivingUp + 1)));
 }
 
 TEST_F(SaveFiles, AStartGoesOnPastADamagedFileWhoseCopyIsBlocked) {

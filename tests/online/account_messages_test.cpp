@@ -247,6 +247,38 @@ TEST_F(AccountMessagesTest, ARefusedTokenIsForgottenAndSignInIsOffered) {
     EXPECT_NE(instance_find<SignInPopupForm>(), nullptr);
 }
 
+// A form left open would tell the signed-out user, connected as they are, that the server is out of
+// reach.
+TEST_F(AccountMessagesTest, ASignOutByTheServerClosesEveryFormOfTheSignedInUser) {
+    const std::pair<const char*, std::function<void()>> signOuts[] = {
+        {"the stored token is refused",
+         [&] {
+             server.hangUp();
+             server.accept();
+             server.deliver("04 02" + number(serverTime, 8));
+         }},
+        {"the server signs the user out", [&] { server.deliver("0C 01"); }},
+    };
+    for (const auto& [what, signOut] : signOuts) {
+        SCOPED_TRACE(what);
+        signIn();
+        const Handle<oMenuAccount> accountScreen = openScreen<oMenuAccount>(driver);
+        choose(driver, "change_pass");
+        ASSERT_TRUE(isOpen<oMenuChangePassword>());
+        const Handle<oMenuChangePassword> changeScreen(*instance_find<oMenuChangePassword>());
+        // Enter in the last box presses the change button.
+        fillForm(driver, {"old", "k9#vT2-x", "k9#vT2-x"});
+
+        signOut();
+        dismissSignInOffer(driver);
+        EXPECT_FALSE(changeScreen);
+        EXPECT_FALSE(accountScreen);
+        driver.key(Key::Enter);
+        EXPECT_NE(Driver::popupText(), localize("menu_main", "failed_connection"));
+        driver.quit();
+    }
+}
+
 TEST_F(AccountMessagesTest, AnotherUsersDeletionTakesTheListedMatchesAndChats) {
     signIn({Record{}, Record{.id = otherMatchID}}, {annID, bobID, cleoID});
     server.deliver("40" + bobID + "01" + matchID + "02" + bobID + annID);
