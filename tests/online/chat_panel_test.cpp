@@ -281,6 +281,45 @@ TEST_F(ChatPanelTest, AFullChatKeepsItsNewestMessagesAndTheViewStaysPut) {
     EXPECT_EQ(shapesOf(panel().chatClumps), shapesOfAFullBuild());
 }
 
+TEST_F(ChatPanelTest, AConfirmedMessageStandsInThePanelWhereItsServerStampPutsIt) {
+    // The user's stamp is the client's estimate of the server's clock, and it lags behind a slow
+    // server's: its own stamp may put a reply elsewhere than the stamp the server gives it.
+    bobSays("hello");
+    openPanel();
+    const Chat& chat = chats.at(bobID);
+    const auto sendFromTheBox = [&](const std::string& text) {
+        driver.fill(*panel().textBoxInput, text);
+        driver.tapTag("send");
+        const Bytes sent = server.takeSent(MessageType::chat_message).at(0);
+        // The chat and the echoed stamp; the server's stamp follows.
+        return "C2 01" + hexText(ByteView(sent).subspan(1, 24));
+    };
+    const auto stampOf = [&](const std::string& text) {
+        const auto found = std::ranges::find_if(
+            chat.messages, [&](const SharedMessage& message) { return message->content == text; });
+        return static_cast<std::int64_t>((*found)->timestamp);
+    };
+
+    // Bob's message comes between the reply and its confirmation, which stamps the reply later.
+    const std::string replied = sendFromTheBox("reply");
+    const std::int64_t sentAt = stampOf("reply");
+    server.deliver("C4" + bobID + chatMessage(bobID, sentAt + 500, "meanwhile"));
+    server.deliver(replied + number(sentAt + 1000, 8));
+    idle(1);
+    EXPECT_EQ(shapesOf(panel().chatClumps), shapesOfAFullBuild());
+    EXPECT_THAT(clumpTexts(), ElementsAre("hellomeanwhile", "reply"));
+    EXPECT_TRUE(atTheBottom());
+
+    // No message comes between, but the server's stamp is more than a clump's span after the
+    // reply, to which the panel added this one while it waited.
+    const std::string added = sendFromTheBox("later");
+    server.deliver(added + number(stampOf("reply") + 600'001, 8));
+    idle(1);
+    EXPECT_EQ(shapesOf(panel().chatClumps), shapesOfAFullBuild());
+    EXPECT_THAT(clumpTexts(), ElementsAre("hellomeanwhile", "reply", "later"));
+    EXPECT_TRUE(atTheBottom());
+}
+
 TEST_F(ChatPanelTest, TheClumpsAlwaysBelongToTheShownChat) {
     bobSays("b");
     openPanel();

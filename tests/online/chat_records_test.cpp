@@ -1,3 +1,5 @@
+#include <random>
+
 #include "emoji/emoji_text.h"
 #include "foundation/fonts.h"
 #include "online/chat/clump.h"
@@ -13,6 +15,12 @@ using testing::ElementsAreArray;
 
 SharedMessage message(const std::string& sender, double stamp, const std::string& text = "hi") {
     return std::make_shared<ChatMessage>(sender, stamp, text, true);
+}
+
+double heightOf(const std::vector<MenuChatClump>& clumps) {
+    double height = 0;
+    for (const MenuChatClump& clump : clumps) height += clump.height;
+    return height;
 }
 
 std::vector<std::string> textsOf(const Chat& chat) {
@@ -103,11 +111,6 @@ TEST_F(ChatRecordsTest, TakingOutAMessageLeavesTheClumpsOfAFullBuild) {
         for (const MenuChatClump& clump : clumps) sizes.push_back(clump.messages.size());
         return sizes;
     };
-    const auto heightOf = [](const std::vector<MenuChatClump>& clumps) {
-        double height = 0;
-        for (const MenuChatClump& clump : clumps) height += clump.height;
-        return height;
-    };
     struct Case {
         std::string senders;  ///< One letter a message, oldest first.
         double apart;         ///< Milliseconds between two messages.
@@ -121,6 +124,7 @@ TEST_F(ChatRecordsTest, TakingOutAMessageLeavesTheClumpsOfAFullBuild) {
         {"aaaa", 300'000, 0, {3}},  // The clump's first came ten minutes before its third.
         {"ababab", 1000, 0, {1, 1, 1, 1, 1}},
         {"aaaaaaaaab", 1000, 3, {7, 1, 1}},
+        {"aba", 1000, 1, {2}},  // The clump before the holder takes in what follows it.
         {"a", 0, 0, {}},
     };
     for (const auto& [senders, apart, takenOut, sizes] : cases) {
@@ -144,6 +148,80 @@ TEST_F(ChatRecordsTest, TakingOutAMessageLeavesTheClumpsOfAFullBuild) {
             EXPECT_EQ(clumps[index].height, expected[index].height) << senders;
             EXPECT_EQ(clumps[index].formattedTime, expected[index].formattedTime) << senders;
         }
+    }
+}
+
+TEST_F(ChatRecordsTest, TakingOutAnyMessageRegroupsOnlyUntilTheClumpsMeetAFullBuild) {
+    driver.start();
+    const ChatMetrics metrics = ChatMetrics::of(540, 960);
+    std::mt19937 random(271828);
+    const auto below = [&](std::size_t end) {
+        return std::uniform_int_distribution<std::size_t>(0, end - 1)(random);
+    };
+    // Milliseconds between two messages: small ones, to fill clumps, and ones on and beside a
+    // clump's span and its parts, so that runs land exactly on it.
+    const double gaps[] = {0,       1,       1000,    1000,    10'000,  100'000, 200'000,
+                           299'999, 300'000, 300'001, 599'999, 600'000, 600'001};
+    const std::string texts[] = {"hi", "ok", "a message long enough to take two lines or more"};
+    // Marks the clumps as built before the message went, to tell which were made anew.
+    const std::string old = " (old)";
+
+    for (int round = 0; round < 3000; ++round) {
+        const std::size_t users = 2 + below(2);
+        const std::size_t runs = 2 + below(4);  // One in so many messages may change the sender.
+        std::vector<SharedMessage> messages;
+        std::string chat;  // What the chat was, for a failure.
+        // This morning, so that each clump's time tells the minute of its first message.
+        const double start = serverTime - 5 * 3'600'000;
+        double stamp = start;
+        char sender = 'a';
+        for (std::size_t count = 1 + below(24); count > 0; --count) {
+            // Long runs of one sender too, to reach the most that a clump holds.
+            if (below(runs) == 0) sender = static_cast<char>('a' + below(users));
+            stamp +=
+                below(5) == 0 ? static_cast<double>(below(700'000)) : gaps[below(std::size(gaps))];
+            messages.push_back(
+                message(std::string(1, sender), stamp, texts[below(std::size(texts))]));
+            chat += std::string(1, sender) + "@" +
+                    std::to_string(static_cast<std::int64_t>(stamp - start)) + " ";
+        }
+        std::vector<MenuChatClump> clumps = makeClumps(messages, metrics);
+        std::vector<std::vector<SharedMessage>> before;
+        for (MenuChatClump& clump : clumps) {
+            clump.formattedTime += old;
+            before.push_back(clump.messages);
+        }
+        const double heightBefore = heightOf(clumps);
+        const std::size_t takenOut = below(messages.size());
+        const SharedMessage gone = messages[takenOut];
+        const auto holder = static_cast<std::size_t>(
+            std::ranges::find_if(
+                before, [&](const auto& held) { return std::ranges::count(held, gone) > 0; }) -
+            before.begin());
+        messages.erase(messages.begin() + static_cast<std::ptrdiff_t>(takenOut));
+        const std::vector<MenuChatClump> expected = makeClumps(messages, metrics);
+        SCOPED_TRACE(chat + "without no. " + std::to_string(takenOut));
+
+        EXPECT_NEAR(removeFromClumps(clumps, gone), heightBefore - heightOf(expected), 1e-9);
+        ASSERT_EQ(clumps.size(), expected.size());
+        // The last clumps that a full build shares with the old ones.
+        std::size_t shared = 0;
+        while (shared < expected.size() && before[before.size() - 1 - shared] ==
+                                               expected[expected.size() - 1 - shared].messages) {
+            ++shared;
+        }
+        for (std::size_t index = 0; index < clumps.size(); ++index) {
+            std::string time = clumps[index].formattedTime;
+            const bool kept = time.ends_with(old);
+            if (kept) time.resize(time.size() - old.size());
+            EXPECT_EQ(clumps[index].messages, expected[index].messages) << index;
+            EXPECT_EQ(clumps[index].height, expected[index].height) << index;
+            EXPECT_EQ(time, expected[index].formattedTime) << index;
+            // Only the clump just before the holder may take in messages from after it.
+            const bool mayBeMadeAnew = index + 1 >= holder && index + shared < clumps.size();
+            EXPECT_TRUE(kept || mayBeMadeAnew) << index;
+        }
+        if (HasFailure()) break;
     }
 }
 

@@ -17,13 +17,17 @@ constexpr double messageGap = 0.03;
 /// The part of `chatWidth` that a line of text may take.
 constexpr double textWidth = 0.85;
 
+/// Whether a clump of a full build that begins with `first` and holds `held` messages takes `next`
+/// after them.
+bool reaches(const ChatMessage& first, std::size_t held, const ChatMessage& next) {
+    return held < MenuChatClump::mostMessages && next.sender == first.sender &&
+           next.timestamp - first.timestamp <= MenuChatClump::longestSpan;
+}
+
 /// How many of the messages, from the first, make one clump.
 std::size_t clumpLength(std::span<const SharedMessage> messages) {
-    const ChatMessage& first = *messages.front();
     std::size_t length = 1;
-    while (length < messages.size() && length < MenuChatClump::mostMessages &&
-           messages[length]->sender == first.sender &&
-           messages[length]->timestamp - first.timestamp <= MenuChatClump::longestSpan) {
+    while (length < messages.size() && reaches(*messages.front(), length, *messages[length])) {
         ++length;
     }
     return length;
@@ -87,27 +91,38 @@ double removeFromClumps(std::vector<MenuChatClump>& clumps, const SharedMessage&
     });
     if (holder == clumps.end()) return 0;
 
-    // A full build makes each clump of what the one before it left, so the clumps before the holder
-    // stay as they are, and so do all from the first that a new clump would begin with. Old clumps
-    // are taken apart for as long as the next new clump may need their messages.
+    // A full build makes each clump of what the one before it left, and a clump ends only at a
+    // message that it does not take. So the clumps before the holder stay as they are, but for the
+    // one that ended at the message: that one may now take in what follows.
+    const bool endedAtIt = holder != clumps.begin() && holder->messages.front() == message;
+    const auto first = endedAtIt ? std::prev(holder) : holder;
+
     double lower = 0;
     std::vector<SharedMessage> loose;  // Taken apart, and not in a new clump yet.
-    auto next = holder;                // The first old clump not taken apart.
+    auto next = first;                 // The first old clump not taken apart.
     const auto takeApart = [&] {
         lower += next->height;
         std::ranges::copy_if(next->messages, std::back_inserter(loose),
                              [&](const SharedMessage& held) { return held != message; });
         ++next;
     };
-    takeApart();
+    while (next != std::next(holder)) takeApart();
+
+    // An old clump is taken apart only when the new clump that has taken all that is loose takes
+    // its first message too. Once nothing is loose, the next old clump begins where a full build
+    // would begin one, and it and all after it stay.
     std::vector<MenuChatClump> made;
     while (!loose.empty()) {
-        while (loose.size() < MenuChatClump::mostMessages && next != clumps.end()) takeApart();
-        const std::size_t length = clumpLength(loose);
+        std::size_t length = clumpLength(loose);
+        while (length == loose.size() && next != clumps.end() &&
+               reaches(*loose.front(), length, *next->messages.front())) {
+            takeApart();
+            length = clumpLength(loose);
+        }
         lower -= made.emplace_back(std::span(loose).first(length), holder->metrics).height;
         loose.erase(loose.begin(), loose.begin() + static_cast<std::ptrdiff_t>(length));
     }
-    const auto place = clumps.erase(holder, next);
+    const auto place = clumps.erase(first, next);
     clumps.insert(place, std::make_move_iterator(made.begin()),
                   std::make_move_iterator(made.end()));
     return lower;

@@ -51,9 +51,11 @@ struct MenuChatClump {
 /// All clumps of a chat's messages, oldest first.
 [[nodiscard]] std::vector<MenuChatClump> makeClumps(std::span<const SharedMessage> messages,
                                                     const ChatMetrics& metrics);
-/// Takes a message out of the clumps that `makeClumps` made, and leaves what it would make of the
-/// messages that remain. The clumps from the one that held it are made anew until the new ones meet
-/// the old, which stay. Returns how much lower the clumps are together, in pixels.
+/// Takes any message out of the clumps that `makeClumps` made, and leaves what it would make of the
+/// messages that remain: the same clumps, with the same heights and times. Clumps are made anew
+/// from the one that held the message, or from the one before it when the message was the holder's
+/// first, and only until a new clump ends just before an old clump's first message; the old clumps
+/// from there on stay. Returns how much lower the clumps are together, in pixels.
 double removeFromClumps(std::vector<MenuChatClump>& clumps, const SharedMessage& message);
 
 // These draw a clump whose top-left corner is `at`, leaving out what lies outside `visible`.

@@ -25,6 +25,9 @@ void confirmSentMessage(Chat& chat, const SharedMessage& message, double serverS
     message->timestamp = chat.readTimeStamp = serverStamp;
     message->confirmed = true;
     chat.MessageInsert(message);
+    // The new stamp may move the message past others, start or end a clump with it, or change the
+    // time shown above its clump; the panel builds its clumps anew.
+    chatChanged(chat.otherUser);
 }
 
 std::vector<SharedMessage> readHistory(BufferReader& package) {
