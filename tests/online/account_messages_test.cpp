@@ -1,4 +1,6 @@
 #include "foundation/piece_style.h"
+#include "foundation/settings.h"
+#include "online/connection.h"
 #include "online/forms.h"
 #include "online/names.h"
 #include "online/online_fixture.h"
@@ -10,6 +12,7 @@
 #include "screens/account/change_password_screen.h"
 #include "screens/account/delete_account_screen.h"
 #include "screens/account/forgot_password_popup.h"
+#include "screens/settings_screen.h"
 #include "support/screen_steps.h"
 #include "ui/popup.h"
 
@@ -357,6 +360,86 @@ TEST_F(AccountMessagesTest, AnAccountFormThatCantReachTheServerSaysSoAndKeepsWha
         EXPECT_EQ(Driver::popupText(), "");
         driver.quit();
     }
+}
+
+/// The server reads the press and then says nothing, until the client gives the connection up.
+/// The press is not sent twice meanwhile, the form says once that the server can't be reached, and
+/// what was typed is there for the same press once the session is back.
+TEST_F(AccountMessagesTest, AFormWhoseAnswerIsLostWithTheConnectionSaysSoOnce) {
+    const std::vector<ServerPress> presses = {
+        {.form = "change password",
+         .open = openForm<oMenuChangePassword>,
+         .typed = {"old", "k9#vT2-x", "k9#vT2-x"},
+         .tag = "change",
+         .sent = "2B 00"},
+        {.form = "delete account",
+         .open = openForm<oMenuDeleteAccount>,
+         .typed = {"pässword"},
+         .tag = "delete_account",
+         .sent = "3D 00"},
+        {.form = "reset mail",
+         .open = openForm<oMenuForgotPasswordPopup>,
+         .typed = {" ann@example.org"},
+         .tag = "send",
+         .sent = "2D ' ann@example.org' 00"},
+    };
+    for (const ServerPress& press : presses) {
+        SCOPED_TRACE(press.form);
+        signIn();
+        const Handle<oMenuControl> form = press.open(driver);
+        fillForm(driver, press.typed);
+        server.takeSent();
+        choose(driver, press.tag);
+        choose(driver, press.tag);
+        EXPECT_THAT(server.takeSent(), packagesAre({press.sent}));
+
+        driver.wait(6);
+        ASSERT_FALSE(isConnected());
+        EXPECT_EQ(Driver::popupText(), localize("menu_main", "failed_connection"));
+        EXPECT_EQ(Driver::popupCount(), 1);
+        choose(driver, "ok");
+        ASSERT_TRUE(form);
+        for (std::size_t i = 0; i < press.typed.size(); ++i) {
+            EXPECT_EQ(form->textboxes.at(i)->input(), press.typed[i]);
+        }
+
+        server.accept();
+        resumeSession({}, {});
+        server.takeSent();
+        driver.tapTag(press.tag);
+        EXPECT_THAT(server.takeSent(), packagesAre({press.sent}));
+        EXPECT_EQ(Driver::popupCount(), 0);
+        driver.quit();
+    }
+}
+
+/// A language chosen while the server can't hear of it would otherwise stay the device's alone.
+TEST_F(AccountMessagesTest, ALanguageChosenOfflineIsSentWhenTheSessionResumes) {
+    signIn();
+    server.hangUp();
+    openScreen<oMenuSettings>(driver);
+    driver.turn(*instance_find<oMenuSettings>()->languageSelector, 1);
+    const std::string chosen = settings.currentLanguage;
+    ASSERT_NE(chosen, "en-US");
+    choose(driver, "back");
+    EXPECT_THAT(driver.readSaved("account.json"), testing::HasSubstr("language_unsent"));
+
+    // The next run reaches the server, whose record still holds the old language.
+    driver.quit();
+    driver.start();
+    server.accept();
+    resumeSession({}, {});
+    EXPECT_EQ(settings.currentLanguage, chosen);
+    EXPECT_THAT(server.takeSent(MessageType::update_language),
+                packagesAre({"2F '" + chosen + "' 00"}));
+    server.deliver("30 01");
+    EXPECT_THAT(driver.readSaved("account.json"), testing::Not(testing::HasSubstr("unsent")));
+
+    // Once the server has it, nothing more is sent.
+    server.hangUp();
+    server.accept();
+    resumeSession({}, {});
+    EXPECT_THAT(server.takeSent(MessageType::update_language), IsEmpty());
 }
 
 // The session's user record holds the style that the server knows, which would undo the user's.

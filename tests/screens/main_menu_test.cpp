@@ -9,6 +9,7 @@
 #include "board/view/grid_control.h"
 #include "foundation/frame_clock.h"
 #include "foundation/guid.h"
+#include "online/connection.h"
 #include "online/online_fixture.h"
 #include "screens/main_menu/row_content.h"
 #include "screens/new_game_screen.h"
@@ -277,6 +278,41 @@ TEST_F(MainMenu, AnInvitationNeedsANameAndASignedInUser) {
 
     driver.fill(*screen.textBoxOpponentName, "");
     EXPECT_FALSE(screen.playButton->enabled);
+}
+
+/// The invitation goes out, and the server says nothing until the client gives the connection up.
+/// Whether it made the match, the resumed records tell.
+TEST_F(MainMenu, AnInvitationWhoseAnswerIsLostEndsAsTheResumedRecordsTell) {
+    for (const bool made : {false, true}) {
+        SCOPED_TRACE(made ? "only the answer was lost" : "never arrived");
+        signIn();
+        openNewGame("bob");
+        const Handle<oMenuNewGame> screen(*instance_find<oMenuNewGame>());
+        driver.tapTag("play");
+        driver.tapTag("play");
+        EXPECT_THAT(server.takeSent(MessageType::game_create), packagesAre({"81 'bob' 00 FF"}));
+        driver.wait(6);
+        ASSERT_FALSE(isConnected());
+        EXPECT_EQ(Driver::popupText(), localize("menu_main", "failed_connection"));
+        EXPECT_EQ(Driver::popupCount(), 1);
+
+        server.accept();
+        resumeSession(made ? std::vector{Record{.state = 0}} : std::vector<Record>{}, {});
+        idle(1);
+        if (made) {
+            EXPECT_FALSE(screen);
+            EXPECT_EQ(Driver::popupCount(), 0);
+            EXPECT_THAT(gameStore.activeGameList, ElementsAre(matchID));
+        } else {
+            ASSERT_TRUE(screen);
+            EXPECT_EQ(screen->textBoxOpponentName->input(), "bob");
+            driver.tapTag("ok");
+            idle(0.5);
+            driver.tapTag("play");
+            EXPECT_THAT(server.takeSent(MessageType::game_create), packagesAre({"81 'bob' 00 FF"}));
+        }
+        driver.quit();
+    }
 }
 
 /// While the server is down, and then while it has not yet confirmed the new connection, the press

@@ -1,0 +1,217 @@
+// Changes that the client shows before the server has answered them, when the server reads them and
+// then says nothing until the client gives the connection up. Whether it made them before it fell
+// silent, only the records of the resumed session tell.
+
+#include "board/screen/game_control.h"
+#include "online/chat/panel.h"
+#include "online/connection.h"
+#include "online/online_fixture.h"
+#include "support/board_steps.h"
+#include "support/screen_steps.h"
+
+namespace kestrow::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+class LostAnswersTest : public OnlineTest {
+protected:
+    /// Lets the client give up the silent connection, and connect again.
+    void giveUp() {
+        driver.wait(6);
+        ASSERT_FALSE(isConnected());
+        server.accept();
+    }
+
+    [[nodiscard]] static Slot shownAt(Cell cell) { return boardView().cells.pieceTypeGrid[cell]; }
+};
+
+TEST_F(LostAnswersTest, AMoveIsHeldAgainstTheRecordsOfTheResumedSession) {
+    struct Case {
+        const char* what;
+        Record record;
+        bool sentAgain;
+        bool stays;
+    };
+    const Case cases[] = {
+        // The server never had it, and it is still Ann's move on an empty cell.
+        {"unmade", Record{}, true, true},
+        // Only the answer was lost.
+        {"made", Record{.turn = 2, .turnCount = 3}, false, true},
+        // The round ended on the server without it: it can't be made any more.
+        {"no longer allowed", Record{.state = 2}, false, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        play();
+        tapCell(driver, {5, 5});
+        ASSERT_THAT(server.takeSent(), packagesAre({"8D" + matchID + "05 05"}));
+        giveUp();
+        EXPECT_EQ(Driver::popupCount(), 0);
+        resumeSession({test.record}, {});
+        idle(1);
+
+        const std::vector<Bytes> moves = server.takeSent(MessageType::game_piece_place);
+        if (test.sentAgain) {
+            EXPECT_THAT(moves, packagesAre({"8D" + matchID + "05 05"}));
+        } else {
+            EXPECT_THAT(moves, IsEmpty());
+        }
+        EXPECT_EQ(shownAt({5, 5}), test.stays ? Slot::Cross : Slot::None);
+        if (test.stays) {
+            EXPECT_EQ(match().turn, Slot::Ring);
+            EXPECT_EQ(Driver::popupCount(), 0);
+        } else {
+            EXPECT_EQ(Driver::popupText(), localize("menu_main", "no_connection"));
+        }
+        driver.quit();
+    }
+}
+
+TEST_F(LostAnswersTest, AnAcceptanceOrARemovalIsSentAgainOnlyWhereTheRecordsShowItUnmade) {
+    const Record invitation{.slot = 2, .state = 0};
+    const Record accepted{.slot = 2, .state = 1, .turn = 2, .turnCount = 1};
+    struct Case {
+        const char* what;
+        const char* tag;
+        std::string sent;
+        std::vector<Record> records;
+        bool sentAgain;
+    };
+    const Case cases[] = {
+        {"accepted, unmade", "accept_game", "87" + matchID, {invitation}, true},
+        {"accepted, made", "accept_game", "87" + matchID, {accepted}, false},
+        {"declined, unmade", "decline_game", "97" + matchID, {invitation}, true},
+        {"declined, made", "decline_game", "97" + matchID, {}, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        signIn({invitation});
+        openFirstRow();
+        server.takeSent();
+        driver.tapTag(test.tag);
+        ASSERT_THAT(server.takeSent(), packagesAre({test.sent}));
+        const bool removed = test.sent.starts_with("97");
+        giveUp();
+        resumeSession(test.records, {});
+        idle(1);
+
+        const std::vector<Bytes> sent =
+            server.takeSent(removed ? MessageType::game_remove : MessageType::accept_game);
+        if (test.sentAgain) {
+            EXPECT_THAT(sent, packagesAre({test.sent}));
+        } else {
+            EXPECT_THAT(sent, IsEmpty());
+        }
+        EXPECT_EQ(Driver::popupCount(), 0);
+        if (removed) {
+            EXPECT_THAT(gameStore.activeGameList, IsEmpty()) << "The records didn't bring it back.";
+        } else {
+            EXPECT_EQ(match().state, GameState::Play);
+            EXPECT_TRUE(boardView().enabled);
+        }
+        driver.quit();
+    }
+}
+
+TEST_F(LostAnswersTest, ANewRoundIsSentAgainWhileTheRoundStillWaitsForIt) {
+    // Ann has lost the round, so she begins the next.
+    const Record ended{.state = 2, .turn = 2, .turnCount = 9};
+    play(ended, {{0, 0}});
+    driver.tapTag("again");
+    ASSERT_THAT(server.takeSent(), packagesAre({"91" + matchID}));
+    giveUp();
+    resumeSession({ended}, {});
+    idle(1);
+    EXPECT_THAT(server.takeSent(MessageType::game_restart), packagesAre({"91" + matchID}));
+    EXPECT_EQ(match().state, GameState::Play);
+    EXPECT_EQ(shownAt({0, 0}), Slot::None);
+    EXPECT_EQ(Driver::popupCount(), 0);
+}
+
+/// A match that the other player removed while Ann was away is gone from the session's records; its
+/// board is asked for, and the server answers that by removing it.
+TEST_F(LostAnswersTest, AMatchThatWentWhileTheUserWasAwayLeavesOnceTheSessionResumes) {
+    play();
+    server.hangUp();
+    server.accept();
+    resumeSession({Record{.id = otherMatchID}}, {});
+    idle(1);
+    const std::vector<Bytes> requests = server.takeSent(MessageType::game_board_data);
+    EXPECT_THAT(requests,
+                Contains(testing::ResultOf([](const Bytes& package) { return hexText(package); },
+                                           hexText(bytesOf("4B" + matchID)))));
+    server.deliver("9A" + matchID);
+    EXPECT_THAT(gameStore.activeGameList, ElementsAre(otherMatchID));
+    EXPECT_FALSE(boardView().enabled);
+}
+
+class LostChatAnswersTest : public LostAnswersTest {
+protected:
+    [[nodiscard]] static oMenuChat& panel() { return *instance_find<oMenuChat>(); }
+
+    void sendThroughThePanel(const std::string& text) {
+        driver.tapTag("chat");
+        idle(0.75);
+        driver.fill(*panel().textBoxInput, text);
+        driver.tapTag("send");
+    }
+
+    [[nodiscard]] static std::vector<std::string> textsOfTheChat() {
+        std::vector<std::string> texts;
+        for (const SharedMessage& message : chats.at(bobID).messages) {
+            texts.push_back(message->content + (message->confirmed ? "" : " (waits)"));
+        }
+        return texts;
+    }
+};
+
+TEST_F(LostChatAnswersTest, AMessageIsSentAgainOnlyIfTheHistoryLacksIt) {
+    struct Case {
+        const char* what;
+        std::string history;
+        std::vector<std::string> shown;
+        bool sentAgain;
+    };
+    const std::string older = chatMessage(bobID, serverTime - 5000, "hello");
+    const Case cases[] = {
+        {"never arrived", "01000000" + older, {"hello", "hi (waits)"}, true},
+        {"only the answer was lost",
+         "02000000" + older + chatMessage(annID, serverTime + 7000, "hi"),
+         {"hello", "hi"},
+         false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        play();
+        server.deliver("C4" + bobID + older);
+        sendThroughThePanel("hi");
+        ASSERT_THAT(server.takeSent(MessageType::chat_message), testing::SizeIs(1));
+        giveUp();
+        resumeSession({Record{}}, {bobID});
+        server.deliver(boardReply({}));
+        EXPECT_THAT(textsOfTheChat(), ElementsAre("hi (waits)")) << "It stays in view meanwhile.";
+        idle(1);
+        ASSERT_THAT(server.takeSent(MessageType::chat_messages_request), testing::SizeIs(1));
+        server.deliver("CE" + bobID + "01" + test.history + "01");
+        idle(1);
+
+        const std::vector<Bytes> sent = server.takeSent(MessageType::chat_message);
+        EXPECT_EQ(sent.size(), test.sentAgain ? 1U : 0U);
+        EXPECT_THAT(textsOfTheChat(), ElementsAreArray(test.shown));
+        if (test.sentAgain) {
+            // Its answer now confirms it, once.
+            const std::string echoed = hexText(ByteView(sent.at(0)).subspan(17, 8));
+            server.deliver("C2 01" + bobID + echoed + number(serverTime + 9000, 8));
+            EXPECT_THAT(textsOfTheChat(), ElementsAre("hello", "hi"));
+        }
+        EXPECT_EQ(Driver::popupCount(), 0);
+        driver.quit();
+    }
+}
+
+}  // namespace
+}  // namespace kestrow::test
