@@ -149,6 +149,10 @@ void holdInvitation(const SessionInfo& session) {
 }
 
 void holdMessagesOfUnlistedChats(const SessionInfo& session) {
+    // A chat that has gone meanwhile, with the other user's account, takes its messages along.
+    std::erase_if(ledger.messages, [](const WaitingMessage& waiting) {
+        return findChat(waiting.chatID) == nullptr;
+    });
     for (WaitingMessage& waiting : ledger.messages) {
         const bool listed = std::ranges::any_of(
             session.chats, [&](const ChatInfo& chat) { return chat.otherUser == waiting.chatID; });
