@@ -59,12 +59,12 @@ void scr_network_chat_message_reply(BufferReader& package) {
     const int code = package.u8();
     const std::string chatID = buffer_read_guid(package);
     const double echoedStamp = buffer_read_u64(package);
-    const std::optional<double> serverStamp =
-        code == results::accepted ? std::optional(buffer_read_u64(package)) : std::nullopt;
+    const bool accepted = code == results::accepted;
+    const double serverStamp = accepted ? buffer_read_u64(package) : 0;
     const SharedMessage message = messageAnswered(chatID, echoedStamp);
     Chat* chat = findChat(chatID);
-    if (serverStamp) {
-        if (chat != nullptr && message) confirmSentMessage(*chat, message, *serverStamp);
+    if (accepted) {
+        if (chat != nullptr && message) confirmSentMessage(*chat, message, serverStamp);
         return;
     }
     if (chat == nullptr || !message || !takeOut(*chat, message)) {
