@@ -134,5 +134,35 @@ TEST(ServerConnection, CuttingAUserOffLeavesTheOthers) {
     EXPECT_FALSE(bob.invite("Alice").empty());
 }
 
+TEST(ServerConnection, LateAnswersKeepTheirOrder) {
+    DevServer server;
+    Peer alice = server.signUp("Alice");
+    server.hush("Alice", server::Server::Hush::AnswersLate, std::chrono::milliseconds(200));
+    for (std::uint64_t echo = 1; echo <= 3; ++echo) alice.send(package_create(ping).u64(echo));
+    for (std::uint64_t echo = 1; echo <= 3; ++echo) EXPECT_EQ(alice.await(ping_reply).u64(), echo);
+}
+
+TEST(ServerConnection, AHushedConnectionFailsWhileOthersAndLaterOnesAreServed) {
+    using enum server::Server::Hush;
+    for (const server::Server::Hush mode : {AnswersLate, Unheard, AnswerLost}) {
+        DevServer server;
+        Peer alice = server.signUp("Alice");
+        Peer bob = server.signUp("Bob");
+        // Longer than the test runs: a late answer is one that doesn't come in it.
+        server.hush("Alice", mode, std::chrono::hours(1));
+        alice.send(package_create(game_create).text("Bob").s8(11));
+        alice.send(package_create(ping).u64(1));
+        bob.sync();
+        // Alice's requests came before Bob's, and his answer has come.
+        EXPECT_EQ(bob.has(game_info_reply), mode != Unheard) << static_cast<int>(mode);
+        EXPECT_FALSE(alice.has(game_info_reply)) << static_cast<int>(mode);
+        EXPECT_FALSE(alice.has(ping_reply)) << static_cast<int>(mode);
+
+        Peer again = server.connect();
+        ASSERT_EQ(again.signIn("Alice"), 1);
+        EXPECT_EQ(again.ask(package_create(ping).u64(2)).u64(), 2U) << static_cast<int>(mode);
+    }
+}
+
 }  // namespace
 }  // namespace kestrow::test

@@ -39,6 +39,13 @@ public:
 
     /// Closes the user's connections, before the server reads anything that is sent after this.
     void cutConnections(const std::string& userName) { server_.cutConnections(userName); }
+    /// Makes the user's connections that are open now fail thus, from before the server reads
+    /// anything that is sent after this; see `server::Server::Hush`. A reconnection is served
+    /// as usual.
+    void hush(const std::string& userName, server::Server::Hush mode,
+              std::chrono::milliseconds delay = {}) {
+        server_.hush(userName, mode, delay);
+    }
 
 private:
     TemporaryFolder dataFolder_;

@@ -3,6 +3,9 @@
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <asio/post.hpp>
+#include <asio/steady_timer.hpp>
+#include <deque>
+#include <optional>
 #include <stdexcept>
 
 #include "dev_server/channel.h"
@@ -12,6 +15,7 @@ namespace kestrow::server {
 namespace {
 
 using asio::ip::tcp;
+using Clock = asio::steady_timer::clock_type;
 
 constexpr std::size_t readSize = 4096;
 /// A client that leaves this much unread is dropped.
@@ -24,7 +28,7 @@ struct Service {
     World world;
 };
 
-/// One client. It lives for as long as a read or a write is pending.
+/// One client. It lives for as long as a read, a write or a late package is pending.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
     Connection(tcp::socket socket, Service& service)
@@ -38,6 +42,11 @@ public:
 
     [[nodiscard]] const Session& session() const { return session_; }
 
+    void hush(Server::Hush mode, std::chrono::milliseconds delay) {
+        hush_ = mode;
+        delay_ = delay;
+    }
+
     void read() {
         socket_.async_read_some(asio::buffer(chunk_),
                                 [self = shared_from_this()](std::error_code error, size_t size) {
@@ -49,6 +58,7 @@ public:
     void close() {
         std::error_code ignored;
         socket_.close(ignored);
+        timer_.cancel();
     }
 
 private:
@@ -60,7 +70,7 @@ private:
             while (socket_.is_open()) {
                 const std::optional<Bytes> package = channel_.nextPackage();
                 if (!package) return read();
-                handle(*package);
+                if (hush_ != Server::Hush::Unheard) handle(*package);
             }
         } catch (const DecodeError& error) {
             drop(error.what());
@@ -79,6 +89,37 @@ private:
     }
 
     void send(ByteView package) {
+        if (!hush_) return transmit(package);
+        switch (*hush_) {
+            case Server::Hush::AnswersLate: return sendLate(package);
+            case Server::Hush::Unheard:
+            case Server::Hush::AnswerLost: return;
+        }
+    }
+
+    void sendLate(ByteView package) {
+        late_.push_back({Clock::now() + delay_, Bytes(package.begin(), package.end())});
+        if (late_.size() == 1) awaitLate();
+    }
+
+    void awaitLate() {
+        timer_.expires_at(late_.front().due);
+        timer_.async_wait([self = shared_from_this()](std::error_code error) {
+            if (!error) self->sendDue();
+        });
+    }
+
+    /// In the order in which they were sent, so a package waits for those before it too.
+    void sendDue() {
+        while (!late_.empty() && late_.front().due <= Clock::now()) {
+            const Bytes package = std::move(late_.front().package);
+            late_.pop_front();
+            transmit(package);
+        }
+        if (!late_.empty() && socket_.is_open()) awaitLate();
+    }
+
+    void transmit(ByteView package) {
         if (!socket_.is_open()) return;
         if (waiting_.size() > maxBacklog) return drop("the client doesn't read");
         const Bytes frame = channel_.frame(package);
@@ -114,6 +155,15 @@ private:
     std::array<std::uint8_t, readSize> chunk_{};
     Bytes writing_;  ///< With the socket, and not to be touched until it is done.
     Bytes waiting_;
+
+    struct LatePackage {
+        Clock::time_point due;
+        Bytes package;
+    };
+    std::optional<Server::Hush> hush_;
+    std::chrono::milliseconds delay_{};
+    asio::steady_timer timer_{socket_.get_executor()};
+    std::deque<LatePackage> late_;
 };
 
 }  // namespace
@@ -139,12 +189,13 @@ struct Server::Listener {
         });
     }
 
-    void cutConnections(const std::string& userName) {
+    void forEachConnectionOf(const std::string& userName,
+                             const std::function<void(Connection&)>& action) {
         const User* user = service.world.userNamed(userName);
         if (user == nullptr) return;
         for (const auto& entry : connections) {
             const auto connection = entry.lock();
-            if (connection && connection->session().user == user->id) connection->close();
+            if (connection && connection->session().user == user->id) action(*connection);
         }
     }
 };
@@ -171,8 +222,16 @@ void Server::stop() {
 }
 
 void Server::cutConnections(std::string userName) {
-    asio::post(listener_->io,
-               [this, name = std::move(userName)] { listener_->cutConnections(name); });
+    asio::post(listener_->io, [this, name = std::move(userName)] {
+        listener_->forEachConnectionOf(name, [](Connection& connection) { connection.close(); });
+    });
+}
+
+void Server::hush(std::string userName, Hush mode, std::chrono::milliseconds delay) {
+    asio::post(listener_->io, [this, name = std::move(userName), mode, delay] {
+        listener_->forEachConnectionOf(
+            name, [&](Connection& connection) { connection.hush(mode, delay); });
+    });
 }
 
 }  // namespace kestrow::server
