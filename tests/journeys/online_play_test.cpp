@@ -10,6 +10,7 @@
 #include "online/connection.h"
 #include "online/senders.h"
 #include "platform/base64.h"
+#include "screens/new_game_screen.h"
 #include "support/board_steps.h"
 #include "support/dev_server.h"
 
@@ -18,6 +19,7 @@ namespace {
 
 using testing::Contains;
 using testing::IsEmpty;
+using Hush = server::Server::Hush;
 
 class OnlinePlay : public testing::Test {
 protected:
@@ -82,6 +84,18 @@ protected:
     void bobPlays(Cell cell) {
         ASSERT_TRUE(bob.move(match, cell));
         await([&] { return boardView().cells.pieceTypeGrid[cell] != Slot::None; });
+    }
+
+    /// Takes every package of that type that has come to Bob by now, and counts those that
+    /// `counts`.
+    int bobsNotices(MessageType type, const std::function<bool(Fields&)>& counts) {
+        bob.sync();
+        int counted = 0;
+        while (bob.has(type)) {
+            Fields notice = bob.await(type);
+            if (counts(notice)) ++counted;
+        }
+        return counted;
     }
 
     void heal() {
@@ -239,6 +253,82 @@ TEST_F(OnlinePlay, AConnectionCutInMidMatchHealsByItself) {
     EXPECT_EQ(game().turn, Slot::Cross);
     EXPECT_EQ(Driver::popupCount(), 0);
 }
+
+TEST_F(OnlinePlay, PressesOnASlowServerMakeOneInvitation) {
+    driver.wait(1);
+    driver.tapTag("newGame");
+    driver.wait(1);
+    driver.fill(*input_stack_top()->textboxes.at(0), "Bob");
+    server.hush("Ann", Hush::AnswersLate, std::chrono::seconds(3));
+    for (int press = 0; press < 3; ++press) driver.tapTag("play");
+    await([] { return instance_find<oMenuNewGame>() == nullptr; });
+
+    awaitAnswers();
+    EXPECT_EQ(bobsNotices(MessageType::game_info_reply, [](Fields&) { return true; }), 1);
+    EXPECT_EQ(gameStore.activeGameList.size(), 1);
+}
+
+/// Ann's connection fails with a change under way: the server either never hears of it, or makes
+/// it and loses the answer. The client gives up on the connection, and the resumed session settles
+/// the change.
+class OnlinePlayThroughAFailure : public OnlinePlay, public testing::WithParamInterface<Hush> {};
+
+TEST_P(OnlinePlayThroughAFailure, AMessageArrivesOnceAndIsShownOnceConfirmed) {
+    startMatch();
+    driver.tapTag("chat");
+    driver.wait(1);
+    const std::string text = "Still there?";
+    driver.fill(*panel().textBoxInput, text);
+    server.hush("Ann", GetParam());
+    driver.tapTag("send");
+    heal();
+
+    const auto copies = [&] {
+        std::vector<SharedMessage> found;
+        std::ranges::copy_if(
+            chats.at(bob.id()).messages, std::back_inserter(found),
+            [&](const SharedMessage& message) { return message->content == text; });
+        return found;
+    };
+    const auto confirmed = [](const SharedMessage& message) { return message->confirmed; };
+    await([&] { return std::ranges::any_of(copies(), confirmed); });
+    awaitAnswers();
+    EXPECT_EQ(bobsNotices(MessageType::chat_message_sent,
+                          [&](Fields& notice) { return notice.skip(16 + 16 + 8).text() == text; }),
+              1);
+    EXPECT_EQ(copies().size(), 1);
+    EXPECT_TRUE(std::ranges::all_of(copies(), confirmed));
+    driver.wait(0.5);
+    EXPECT_EQ(std::ranges::count(Driver::drawnTexts(), text), 1);
+}
+
+TEST_P(OnlinePlayThroughAFailure, AMoveArrivesOnceAndStays) {
+    startMatch();
+    server.hush("Ann", GetParam());
+    tapCell(driver, {5, 5});
+    ASSERT_EQ(game().turn, Slot::Cross);
+    heal();
+
+    await([&] { return !game().sentMove; });
+    awaitAnswers();
+    EXPECT_EQ(bobsNotices(
+                  MessageType::game_piece_placed,
+                  [&](Fields& notice) {
+                      return notice.guid() == match && Cell{notice.u8(), notice.u8()} == Cell{5, 5};
+                  }),
+              1);
+    EXPECT_EQ(boardView().cells.pieceTypeGrid[(Cell{5, 5})], Slot::Ring);
+    EXPECT_EQ(game().turn, Slot::Cross);
+    EXPECT_EQ(Driver::popupCount(), 0);
+    // The server agrees that it is Bob's turn.
+    bobPlays({5, 6});
+}
+
+INSTANTIATE_TEST_SUITE_P(Hushed, OnlinePlayThroughAFailure,
+                         testing::Values(Hush::Unheard, Hush::AnswerLost),
+                         [](const testing::TestParamInfo<Hush>& hushed) {
+                             return hushed.param == Hush::Unheard ? "Unheard" : "AnswerLost";
+                         });
 
 }  // namespace
 }  // namespace kestrow::test
