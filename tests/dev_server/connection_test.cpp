@@ -152,11 +152,13 @@ TEST(ServerConnection, AHushedConnectionFailsWhileOthersAndLaterOnesAreServed) {
         server.hush("Alice", mode, std::chrono::hours(1));
         alice.send(package_create(game_create).text("Bob").s8(11));
         alice.send(package_create(ping).u64(1));
-        bob.sync();
-        // Alice's requests came before Bob's, and his answer has come.
-        EXPECT_EQ(bob.has(game_info_reply), mode != Unheard) << static_cast<int>(mode);
-        EXPECT_FALSE(alice.has(game_info_reply)) << static_cast<int>(mode);
+        // A frame of length 0 ends the connection once the server has read all before it.
+        alice.sendRaw(Bytes{0, 0});
+        ASSERT_TRUE(alice.awaitClose()) << static_cast<int>(mode);
+        EXPECT_FALSE(alice.has(game_create_reply)) << static_cast<int>(mode);
         EXPECT_FALSE(alice.has(ping_reply)) << static_cast<int>(mode);
+        bob.sync();
+        EXPECT_EQ(bob.has(game_info_reply), mode != Unheard) << static_cast<int>(mode);
 
         Peer again = server.connect();
         ASSERT_EQ(again.signIn("Alice"), 1);

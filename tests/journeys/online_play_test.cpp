@@ -98,10 +98,18 @@ protected:
         return counted;
     }
 
-    void heal() {
-        await([] { return !isConfirmedConnected(); });
-        await([] { return isConfirmedConnected(); });
-        awaitBoard();
+    /// Waits for the client to give up the connection and resume its session. `watch` looks at
+    /// every frame meanwhile.
+    void heal(const std::function<void()>& watch = [] {}) {
+        const auto watching = [&](std::function<bool()> condition) {
+            return [&watch, condition = std::move(condition)] {
+                watch();
+                return condition();
+            };
+        };
+        await(watching([] { return !isConfirmedConnected(); }));
+        await(watching([] { return isConfirmedConnected(); }));
+        await(watching([&] { return gameStore.find(match) && game().downloaded; }));
     }
 
     DevServer server;
@@ -278,20 +286,28 @@ TEST_P(OnlinePlayThroughAFailure, AMessageArrivesOnceAndIsShownOnceConfirmed) {
     driver.tapTag("chat");
     driver.wait(1);
     const std::string text = "Still there?";
-    driver.fill(*panel().textBoxInput, text);
-    server.hush("Ann", GetParam());
-    driver.tapTag("send");
-    heal();
-
     const auto copies = [&] {
         std::vector<SharedMessage> found;
+        if (!chats.contains(bob.id())) return found;
         std::ranges::copy_if(
             chats.at(bob.id()).messages, std::back_inserter(found),
             [&](const SharedMessage& message) { return message->content == text; });
         return found;
     };
     const auto confirmed = [](const SharedMessage& message) { return message->confirmed; };
-    await([&] { return std::ranges::any_of(copies(), confirmed); });
+
+    driver.fill(*panel().textBoxInput, text);
+    server.hush("Ann", GetParam());
+    driver.tapTag("send");
+    // It stays in her chat throughout, until the server confirms it.
+    bool keptInView = !copies().empty();
+    const auto watch = [&] { keptInView = keptInView && !copies().empty(); };
+    heal(watch);
+    await([&] {
+        watch();
+        return std::ranges::any_of(copies(), confirmed);
+    });
+    EXPECT_TRUE(keptInView);
     awaitAnswers();
     EXPECT_EQ(bobsNotices(MessageType::chat_message_sent,
                           [&](Fields& notice) { return notice.skip(16 + 16 + 8).text() == text; }),
@@ -307,9 +323,17 @@ TEST_P(OnlinePlayThroughAFailure, AMoveArrivesOnceAndStays) {
     server.hush("Ann", GetParam());
     tapCell(driver, {5, 5});
     ASSERT_EQ(game().turn, Slot::Cross);
-    heal();
-
-    await([&] { return !game().sentMove; });
+    // It stays on her board throughout.
+    bool keptOnBoard = true;
+    const auto watch = [&] {
+        keptOnBoard = keptOnBoard && boardView().cells.pieceTypeGrid[(Cell{5, 5})] == Slot::Ring;
+    };
+    heal(watch);
+    await([&] {
+        watch();
+        return !game().sentMove;
+    });
+    EXPECT_TRUE(keptOnBoard);
     awaitAnswers();
     EXPECT_EQ(bobsNotices(
                   MessageType::game_piece_placed,
