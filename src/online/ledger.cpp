@@ -51,6 +51,14 @@ double newestConfirmed(const std::string& chatID) {
     return found == (chat->messages | std::views::reverse).end() ? 0 : (*found)->timestamp;
 }
 
+/// One of the updates under way has its answer; the last takes the mark off the account file.
+void updateAnswered(int& underWay, bool& unsentMark) {
+    if (underWay == 0) return;
+    if (--underWay > 0 || !unsentMark) return;
+    unsentMark = false;
+    scr_save_account();
+}
+
 }  // namespace
 
 bool isWaiting(FormRequest form) {
@@ -101,10 +109,7 @@ void pieceStyleUpdateSent() {
 }
 
 void pieceStyleUpdateAnswered() {
-    if (ledger.pieceStyleUpdates == 0) return;
-    if (--ledger.pieceStyleUpdates > 0 || !account.pieceTypeUnsent) return;
-    account.pieceTypeUnsent = false;
-    scr_save_account();
+    updateAnswered(ledger.pieceStyleUpdates, account.pieceTypeUnsent);
 }
 
 void languageUpdateSent() {
@@ -112,10 +117,7 @@ void languageUpdateSent() {
 }
 
 void languageUpdateAnswered() {
-    if (ledger.languageUpdates == 0) return;
-    if (--ledger.languageUpdates > 0 || !account.languageUnsent) return;
-    account.languageUnsent = false;
-    scr_save_account();
+    updateAnswered(ledger.languageUpdates, account.languageUnsent);
 }
 
 void connectionLost() {

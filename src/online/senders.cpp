@@ -64,6 +64,14 @@ void sendNextStage(FormRequest form, int stage, const BufferWriter& package) {
 
 constexpr int proofStage = 1;
 
+/// A piece style or a language is marked in the account file until its answer comes, so that one
+/// lost on the way is sent again when the session resumes.
+void sendAccountUpdate(bool& unsentMark, const BufferWriter& package, void (*sent)()) {
+    unsentMark = true;
+    scr_save_account();
+    if (canSendAccountChanges() && package_send(package)) sent();
+}
+
 }  // namespace
 
 BufferWriter package_create(MessageType type) {
@@ -140,23 +148,16 @@ void scr_network_send_reset_password(std::string_view email) {
 }
 
 void scr_network_send_update_piece_type(PieceStyle style) {
-    // Marked until the answer comes, so that a style that is lost on the way is sent again.
-    account.pieceTypeUnsent = true;
-    scr_save_account();
-    if (!canSendAccountChanges()) return;
-    if (package_send(
-            package_create(MessageType::update_piece_type).u8(static_cast<std::uint8_t>(style)))) {
-        pieceStyleUpdateSent();
-    }
+    sendAccountUpdate(
+        account.pieceTypeUnsent,
+        package_create(MessageType::update_piece_type).u8(static_cast<std::uint8_t>(style)),
+        pieceStyleUpdateSent);
 }
 
 void scr_network_send_update_language() {
-    account.languageUnsent = true;
-    scr_save_account();
-    if (!canSendAccountChanges()) return;
-    if (package_send(package_create(MessageType::update_language).text(settings.currentLanguage))) {
-        languageUpdateSent();
-    }
+    sendAccountUpdate(account.languageUnsent,
+                      package_create(MessageType::update_language).text(settings.currentLanguage),
+                      languageUpdateSent);
 }
 
 void scr_network_send_push_id() {

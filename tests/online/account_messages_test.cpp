@@ -304,8 +304,9 @@ Handle<oMenuControl> openForm(Driver& driver) {
     return openScreen<Screen>(driver)->formMenu();
 }
 
-TEST_F(AccountMessagesTest, AnAccountFormThatCantReachTheServerSaysSoAndKeepsWhatWasTyped) {
-    const std::vector<ServerPress> presses = {
+/// The account forms' presses that need the server.
+std::vector<ServerPress> accountFormPresses() {
+    return {
         {.form = "change password",
          .open = openForm<oMenuChangePassword>,
          .typed = {"old", "k9#vT2-x", "k9#vT2-x"},
@@ -325,6 +326,10 @@ TEST_F(AccountMessagesTest, AnAccountFormThatCantReachTheServerSaysSoAndKeepsWha
          .needsSession = false,
          .sent = "2D ' ann@example.org' 00"},
     };
+}
+
+TEST_F(AccountMessagesTest, AnAccountFormThatCantReachTheServerSaysSoAndKeepsWhatWasTyped) {
+    const std::vector<ServerPress> presses = accountFormPresses();
     for (const ServerPress& press : presses) {
         SCOPED_TRACE(press.form);
         signIn();
@@ -366,23 +371,7 @@ TEST_F(AccountMessagesTest, AnAccountFormThatCantReachTheServerSaysSoAndKeepsWha
 /// The press is not sent twice meanwhile, the form says once that the server can't be reached, and
 /// what was typed is there for the same press once the session is back.
 TEST_F(AccountMessagesTest, AFormWhoseAnswerIsLostWithTheConnectionSaysSoOnce) {
-    const std::vector<ServerPress> presses = {
-        {.form = "change password",
-         .open = openForm<oMenuChangePassword>,
-         .typed = {"old", "k9#vT2-x", "k9#vT2-x"},
-         .tag = "change",
-         .sent = "2B 00"},
-        {.form = "delete account",
-         .open = openForm<oMenuDeleteAccount>,
-         .typed = {"pässword"},
-         .tag = "delete_account",
-         .sent = "3D 00"},
-        {.form = "reset mail",
-         .open = openForm<oMenuForgotPasswordPopup>,
-         .typed = {" ann@example.org"},
-         .tag = "send",
-         .sent = "2D ' ann@example.org' 00"},
-    };
+    const std::vector<ServerPress> presses = accountFormPresses();
     for (const ServerPress& press : presses) {
         SCOPED_TRACE(press.form);
         signIn();
