@@ -34,7 +34,7 @@ inline constexpr int defaultTurnLength = 86400;
 /// The user id of the second local player and of the computer.
 inline constexpr std::string_view localEnemyID = "localEnemy";
 
-/// A move that was sent to the server, with what it changed.
+/// A move that was sent to the server, with the match as it stood before it.
 struct SentMove {
     Cell cell;
     Slot turn = Slot::None;
@@ -42,6 +42,9 @@ struct SentMove {
     int player1Wins = 0;
     int player2Wins = 0;
     std::optional<Cell> lastPiece;
+    GameState state = GameState::Play;
+    /// The server refused it; the board that is downloaded then tells whether it stands.
+    bool refused = false;
 };
 
 /// A match: a series of rounds between two players. Player 1 has `Slot::Cross`.

@@ -98,7 +98,17 @@ void rememberSentMove(Game& game, Cell cell) {
                      .turnCount = game.turnCount,
                      .player1Wins = game.player1Wins,
                      .player2Wins = game.player2Wins,
-                     .lastPiece = game.lastPiece};
+                     .lastPiece = game.lastPiece,
+                     .state = game.state};
+}
+
+void restoreBeforeMove(Game& game, const SentMove& move) {
+    game.state = move.state;
+    game.turn = move.turn;
+    game.turnCount = move.turnCount;
+    game.player1Wins = move.player1Wins;
+    game.player2Wins = move.player2Wins;
+    game.lastPiece = move.lastPiece;
 }
 
 void takeBackSentMove(Game& game) {
@@ -107,12 +117,7 @@ void takeBackSentMove(Game& game) {
         return;
     }
     scr_set_piece(move->cell, Slot::None, game);
-    game.state = GameState::Play;
-    game.turn = move->turn;
-    game.turnCount = move->turnCount;
-    game.player1Wins = move->player1Wins;
-    game.player2Wins = move->player2Wins;
-    game.lastPiece = move->lastPiece;
+    restoreBeforeMove(game, *move);
 }
 
 }  // namespace kestrow

@@ -51,4 +51,8 @@ void rememberSentMove(Game& game, Cell cell);
 /// count, the state, a win and the last move. Does nothing once the match has moved on.
 void takeBackSentMove(Game& game);
 
+/// Puts back what a sent move changed, but its piece: the turn, the count, the state, the wins and
+/// the last move.
+void restoreBeforeMove(Game& game, const SentMove& move);
+
 }  // namespace kestrow

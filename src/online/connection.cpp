@@ -19,7 +19,7 @@ namespace kestrow {
 namespace {
 
 // Seconds since the last package went out.
-constexpr double replyTimeOut = 5;
+constexpr double replyTimeOut = answerTimeOut;
 constexpr double pingAfter = 10;
 constexpr double silenceTimeOut = 50;
 
@@ -88,8 +88,11 @@ bool oNetworkConnection::send(ByteView package) {
 void oNetworkConnection::keepAlive() {
     const double silence = now() - lastPacketTimeOut;
     const bool replyMissing = lastPacketTimeOut > lastPacketTimeIn && silence > replyTimeOut;
-    if (silence > silenceTimeOut || replyMissing) {
-        log("Disconnected because ", lastPacketTimeIn, lastPacketTimeOut, now());
+    // Whatever else arrives meanwhile: the answer to that one request is lost.
+    const bool answerMissing = answerOverdue(now());
+    if (silence > silenceTimeOut || replyMissing || answerMissing) {
+        log("Disconnected because ", lastPacketTimeIn, lastPacketTimeOut, now(),
+            answerMissing ? " (an answer is overdue)" : "");
         drop();
     } else if (silence > pingAfter) {
         scr_network_ping();
@@ -116,6 +119,7 @@ void oNetworkConnection::takeConnectResult(bool succeeded) {
     connected = true;
     scr_reset_data_requests();  // Whatever was requested during the attempt never went out.
     socket->send(makeConnectionPackage(publicKey, account.token).value());
+    firstRequestSent();
 }
 
 void oNetworkConnection::receive(ByteView bytes) {

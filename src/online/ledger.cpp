@@ -5,6 +5,7 @@
 
 #include "foundation/account.h"
 #include "foundation/buffer.h"
+#include "foundation/frame_clock.h"
 #include "foundation/localization.h"
 #include "online/forms.h"
 
@@ -43,40 +44,85 @@ void tellRequestLost(FormRequest request) {
     }
 }
 
-double newestConfirmed(const std::string& chatID) {
-    const Chat* chat = findChat(chatID);
-    if (chat == nullptr) return 0;
-    const auto found = std::ranges::find_if(chat->messages | std::views::reverse,
+/// How far the client's estimate of the server's clock may be ahead of it, in milliseconds: half
+/// a slow round trip, and the drift of a frame clock between pings.
+constexpr double clockEstimateMargin = 2000;
+
+SentAt now() {
+    return frameClock.currentLocalTimeStamp;
+}
+
+double newestConfirmed(const Chat& chat) {
+    const auto found = std::ranges::find_if(chat.messages | std::views::reverse,
                                             [](const auto& message) { return message->confirmed; });
-    return found == (chat->messages | std::views::reverse).end() ? 0 : (*found)->timestamp;
+    return found == (chat.messages | std::views::reverse).end() ? 0 : (*found)->timestamp;
+}
+
+/// Where the server's copy of a message sent now can stand in a history, and which copies of the
+/// same words that the chat already holds there are not it.
+WaitingMessage waitingFor(const std::string& chatID, const SharedMessage& message) {
+    WaitingMessage waiting{.chatID = chatID, .message = message, .sentAt = now()};
+    const Chat* chat = findChat(chatID);
+    waiting.heldAfter = std::max(chat == nullptr ? 0 : newestConfirmed(*chat),
+                                 message->timestamp - clockEstimateMargin);
+    if (chat == nullptr) return waiting;
+    for (const SharedMessage& held : chat->messages) {
+        if (held->confirmed && held->sender == message->sender &&
+            held->content == message->content && sameStamp(held->timestamp, waiting.heldAfter)) {
+            waiting.alreadyHeld.push_back(held->timestamp);
+        }
+    }
+    return waiting;
 }
 
 /// One of the updates under way has its answer; the last takes the mark off the account file.
-void updateAnswered(int& underWay, bool& unsentMark) {
-    if (underWay == 0) return;
-    if (--underWay > 0 || !unsentMark) return;
+void updateAnswered(std::vector<SentAt>& underWay, bool& unsentMark) {
+    if (underWay.empty()) return;
+    underWay.erase(underWay.begin());
+    if (!underWay.empty() || !unsentMark) return;
     unsentMark = false;
     scr_save_account();
 }
 
+bool overdue(SentAt sentAt, SentAt time) {
+    return time - sentAt > answerTimeOut;
+}
+
+bool anyOverdue(const std::vector<SentAt>& sent, SentAt time) {
+    return std::ranges::any_of(sent, [&](SentAt sentAt) { return overdue(sentAt, time); });
+}
+
 }  // namespace
+
+bool sameStamp(double stamp, double atLeast) {
+    return stamp >= atLeast - 1;
+}
+
+void firstRequestSent() {
+    ledger.firstRequest = now();
+}
+
+void firstRequestAnswered() {
+    ledger.firstRequest.reset();
+}
 
 bool isWaiting(FormRequest form) {
     return ledger.forms.contains(form);
 }
 
 void requestSent(FormRequest form, int stage) {
-    ledger.forms[form] = stage;
+    ledger.forms[form] = {.stage = stage, .sentAt = now()};
 }
 
 bool requestAnswered(FormRequest form, int stage) {
     const auto found = ledger.forms.find(form);
-    if (found == ledger.forms.end() || found->second != stage) return false;
+    if (found == ledger.forms.end() || found->second.stage != stage) return false;
     ledger.forms.erase(found);
     return true;
 }
 
 void changeSent(WaitingChange change) {
+    change.sentAt = now();
     ledger.changes.push_back(std::move(change));
 }
 
@@ -90,8 +136,12 @@ bool changeAnswered(MatchChange change, const std::string& matchID) {
 }
 
 void messageSent(const std::string& chatID, const SharedMessage& message) {
-    ledger.messages.push_back(
-        {.chatID = chatID, .message = message, .heldAfter = newestConfirmed(chatID)});
+    ledger.messages.push_back(waitingFor(chatID, message));
+}
+
+void messageSentAgain(WaitingMessage& waiting) {
+    waiting.unsure = false;
+    waiting.sentAt = now();
 }
 
 SharedMessage messageAnswered(const std::string& chatID, double echoedStamp) {
@@ -104,8 +154,19 @@ SharedMessage messageAnswered(const std::string& chatID, double echoedStamp) {
     return message;
 }
 
+void dataRequested(DataRequest request, std::string about) {
+    ledger.data.push_back({.request = request, .about = std::move(about), .sentAt = now()});
+}
+
+void dataAnswered(DataRequest request, const std::string& about) {
+    const auto found = std::ranges::find_if(ledger.data, [&](const WaitingData& waiting) {
+        return waiting.request == request && waiting.about == about;
+    });
+    if (found != ledger.data.end()) ledger.data.erase(found);
+}
+
 void pieceStyleUpdateSent() {
-    ++ledger.pieceStyleUpdates;
+    ledger.pieceStyleUpdates.push_back(now());
 }
 
 void pieceStyleUpdateAnswered() {
@@ -113,16 +174,32 @@ void pieceStyleUpdateAnswered() {
 }
 
 void languageUpdateSent() {
-    ++ledger.languageUpdates;
+    ledger.languageUpdates.push_back(now());
 }
 
 void languageUpdateAnswered() {
     updateAnswered(ledger.languageUpdates, account.languageUnsent);
 }
 
+bool answerOverdue(SentAt time) {
+    const auto late = [&](const std::optional<SentAt>& sentAt) {
+        return sentAt && overdue(*sentAt, time);
+    };
+    return late(ledger.firstRequest) ||
+           std::ranges::any_of(ledger.forms,
+                               [&](const auto& entry) { return overdue(entry.second.sentAt, time); }) ||
+           std::ranges::any_of(ledger.changes, late, &WaitingChange::sentAt) ||
+           std::ranges::any_of(ledger.messages, late, &WaitingMessage::sentAt) ||
+           std::ranges::any_of(ledger.data,
+                               [&](const WaitingData& waiting) { return overdue(waiting.sentAt, time); }) ||
+           anyOverdue(ledger.pieceStyleUpdates, time) || anyOverdue(ledger.languageUpdates, time);
+}
+
 void connectionLost() {
+    ledger.firstRequest.reset();
+    ledger.data.clear();
     const auto forms = std::exchange(ledger.forms, {});
-    for (const auto& [form, stage] : forms) {
+    for (const auto& [form, waiting] : forms) {
         if (form == FormRequest::Invitation) {
             if (const auto* screen = instance_find<NewGameForm>()) {
                 ledger.lostInvitation = screen->opponentName();
@@ -130,9 +207,14 @@ void connectionLost() {
         }
         tellRequestLost(form);
     }
-    for (WaitingMessage& waiting : ledger.messages) waiting.unsure = true;
+    for (WaitingChange& change : ledger.changes) change.sentAt.reset();
+    for (WaitingMessage& waiting : ledger.messages) {
+        waiting.unsure = true;
+        waiting.sentAt.reset();
+    }
     // Their answers won't come on another connection; the marks in the account file stay.
-    ledger.pieceStyleUpdates = ledger.languageUpdates = 0;
+    ledger.pieceStyleUpdates.clear();
+    ledger.languageUpdates.clear();
 }
 
 void forgetWaitingRequests() {

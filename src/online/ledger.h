@@ -8,14 +8,20 @@
 // - the drop of the connection: each waiting form says that the server can't be reached, and keeps
 //   what was typed;
 // - the records of a resumed session, and the histories that follow them: each change that the
-//   client showed before its answer is held against them. Made: it is dropped. Unmade and still
-//   allowed: it is sent again, once. Otherwise it is taken back, and the user is told.
+//   client showed before its answer, and whose connection was given up, is held against them, in
+//   the order in which they were made. Made: it is dropped. Unmade and still allowed: it is sent
+//   again, once. Otherwise it is taken back, and the user is told.
+//
+// Each request also knows when it went out on the present connection, so that the ledger, not the
+// traffic, tells when an answer is overdue: the connection is given up once any has waited too
+// long, even while other packages keep coming.
 
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "board/game.h"
 #include "foundation/grid.h"
 #include "online/chat/chat.h"
 
@@ -36,41 +42,74 @@ enum class FormRequest {
 /// A change to an online match that the client shows before the server has answered it.
 enum class MatchChange { Accept, Move, Restart, Removal };
 
+/// When a request went out, by `currentLocalTimeStamp`.
+using SentAt = double;
+
 struct WaitingChange {
     MatchChange change = MatchChange::Move;
     std::string matchID;
-    /// The match's turn count once the change is made: the server's records show it made when
-    /// they count at least as far.
+    /// The match as the client showed it once the change was made. The server's records show it
+    /// made when they count at least as far; the changes after it are judged against this.
     int turnCount = 0;
+    Slot turn = Slot::None;
+    GameState state = GameState::Play;
     Cell cell;  ///< Of a move.
+    /// Empty once its connection was given up: only the resumed session's records tell then.
+    std::optional<SentAt> sentAt;
 };
 
 /// A chat message of the user's that the server has not confirmed.
 struct WaitingMessage {
     std::string chatID;
     SharedMessage message;
-    /// The stamp of the newest confirmed message that the chat held when this one was sent: if
-    /// the server has this one, a history shows it later than that.
+    /// A history holds the server's copy of it no earlier than this: the newest confirmed message
+    /// that the chat held when it was sent, or the client's estimate of the server's clock then,
+    /// less what that estimate may be off, whichever is later. Milliseconds.
     double heldAfter = 0;
+    /// The stamps of the messages of the same sender and words that the chat already held when it
+    /// was sent, at or after `heldAfter`: a history's copies of those are not this one.
+    std::vector<double> alreadyHeld;
     /// Its connection was given up, so it may or may not have reached the server. The chat's next
     /// history tells.
     bool unsure = false;
+    std::optional<SentAt> sentAt;  ///< Empty while unsure.
+};
+
+/// A request of the scheduler's kind: a board, a chat's history, the push registration.
+enum class DataRequest { Board, History, PushID };
+
+struct WaitingData {
+    DataRequest request = DataRequest::Board;
+    std::string about;  ///< The match or the chat; empty for the push registration.
+    SentAt sentAt = 0;
+};
+
+struct WaitingForm {
+    int stage = 0;  ///< Of the exchange whose answer is awaited.
+    SentAt sentAt = 0;
 };
 
 struct RequestLedger {
-    /// By form, the stage of the exchange whose answer is awaited.
-    std::map<FormRequest, int> forms;
+    /// The connection's first request, which the server answers before anything else.
+    std::optional<SentAt> firstRequest;
+    std::map<FormRequest, WaitingForm> forms;
     std::vector<WaitingChange> changes;  ///< In the order in which they were sent.
     std::vector<WaitingMessage> messages;
+    std::vector<WaitingData> data;
     /// The name that a lost invitation was sent to; the resumed records may hold its match.
     std::optional<std::string> lostInvitation;
-    /// Piece-style and language updates under way. Their marks in the account file go once the
-    /// last is answered.
-    int pieceStyleUpdates = 0;
-    int languageUpdates = 0;
+    /// Piece-style and language updates under way, oldest first. Their marks in the account file
+    /// go once the last is answered.
+    std::vector<SentAt> pieceStyleUpdates;
+    std::vector<SentAt> languageUpdates;
 };
 
 inline RequestLedger ledger;
+
+// The connection's first request.
+
+void firstRequestSent();
+void firstRequestAnswered();
 
 // Forms.
 
@@ -91,8 +130,18 @@ bool changeAnswered(MatchChange change, const std::string& matchID);
 // Chat messages.
 
 void messageSent(const std::string& chatID, const SharedMessage& message);
+/// A message whose connection was given up has gone out again on this one.
+void messageSentAgain(WaitingMessage& waiting);
+/// Stamps a millisecond apart count as the same: whether `stamp` is `atLeast` or later thus.
+[[nodiscard]] bool sameStamp(double stamp, double atLeast);
 /// Takes the user's message of that chat whose stamp comes back thus; null when none waits.
 SharedMessage messageAnswered(const std::string& chatID, double echoedStamp);
+
+// The scheduler's requests, and the boards that the move replies ask for.
+
+void dataRequested(DataRequest request, std::string about = {});
+/// Clears the oldest such request; the push registration's answer names nothing.
+void dataAnswered(DataRequest request, const std::string& about = {});
 
 // Updates of the account.
 
@@ -101,13 +150,21 @@ void pieceStyleUpdateAnswered();
 void languageUpdateSent();
 void languageUpdateAnswered();
 
+// Deadlines.
+
+/// How long an answer may take, in seconds.
+inline constexpr double answerTimeOut = 5;
+/// Whether a request sent on the present connection has waited longer than that at `now`.
+[[nodiscard]] bool answerOverdue(SentAt now);
+
 // The three moments.
 
 /// The connection is given up: every waiting form says so, once.
 void connectionLost();
-/// Holds every waiting change against the records of a resumed session, before they are stored.
-/// The records of the matches that are resent are taken out, as the client's copy already shows
-/// them with the change made. Messages of chats that the records don't list are sent again.
+/// Holds every change whose connection was given up against the records of a resumed session,
+/// before they are stored, each against the records as the changes before it leave them. The
+/// records of the matches whose changes still wait are taken out, as the client's copy already
+/// shows them with the changes made. Messages of chats that the records don't list are sent again.
 void holdAgainstRecords(SessionInfo& session);
 /// Holds the unsure messages of a chat against the history that has just been inserted: those that
 /// it holds are dropped, the rest sent again.

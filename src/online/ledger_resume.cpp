@@ -20,15 +20,15 @@
 namespace kestrow {
 namespace {
 
-enum class Verdict { Made, SendAgain, TakeBack };
+/// Gone: the records don't hold the match, which its board request then removes; nothing is said.
+enum class Verdict { Made, SendAgain, TakeBack, Gone };
 
 Verdict verdictOn(const WaitingChange& change, const GameInfo* held, Slot myPiece) {
+    if (held == nullptr) return change.change == MatchChange::Removal ? Verdict::Made : Verdict::Gone;
     switch (change.change) {
         case MatchChange::Accept:
-            if (held == nullptr) return Verdict::TakeBack;
             return held->state == GameState::Invite ? Verdict::SendAgain : Verdict::Made;
         case MatchChange::Move:
-            if (held == nullptr) return Verdict::TakeBack;
             if (held->turnCount >= change.turnCount) return Verdict::Made;
             // Nobody has moved since: the cell is still empty there.
             return held->state == GameState::Play && held->turn == myPiece &&
@@ -36,7 +36,6 @@ Verdict verdictOn(const WaitingChange& change, const GameInfo* held, Slot myPiec
                        ? Verdict::SendAgain
                        : Verdict::TakeBack;
         case MatchChange::Restart:
-            if (held == nullptr) return Verdict::TakeBack;
             if (held->state != GameState::End && held->turnCount >= change.turnCount) {
                 return Verdict::Made;
             }
@@ -45,33 +44,17 @@ Verdict verdictOn(const WaitingChange& change, const GameInfo* held, Slot myPiec
                            countedUp(held->turnCount) == change.turnCount
                        ? Verdict::SendAgain
                        : Verdict::TakeBack;
-        case MatchChange::Removal: return held == nullptr ? Verdict::Made : Verdict::SendAgain;
+        case MatchChange::Removal: return Verdict::SendAgain;
     }
     return Verdict::Made;
 }
 
-/// The record as it stands once a change that is sent again is made, for the changes after it.
-void project(const WaitingChange& change, const Game& game, GameInfo& held) {
+/// The record as it stands once a change that is sent again is made, for the changes after it:
+/// as the client showed the match when it made the change.
+void project(const WaitingChange& change, GameInfo& held) {
     held.turnCount = change.turnCount;
-    if (change.change == MatchChange::Accept) {
-        held.state = GameState::Play;
-        held.turn = game.turn;
-    } else if (change.change == MatchChange::Move || change.change == MatchChange::Restart) {
-        held.state = GameState::Play;
-        held.turn = get_other_piece(game.myPiece);
-    }
-}
-
-void sendAgain(const WaitingChange& change) {
-    log("Sending again a change that the server had not made");
-    switch (change.change) {
-        case MatchChange::Accept: scr_network_send_accept_game(change.matchID); break;
-        case MatchChange::Move:
-            scr_network_send_game_piece_place(change.matchID, change.cell);
-            break;
-        case MatchChange::Restart: scr_network_send_game_restart(change.matchID); break;
-        case MatchChange::Removal: scr_network_send_game_remove(change.matchID); break;
-    }
+    held.turn = change.turn;
+    held.state = change.state;
 }
 
 /// Undoes what the client showed; the records that are then stored bring the rest.
@@ -86,45 +69,48 @@ void takeBack(const WaitingChange& change, Game& game) {
     // A new round's cleared board comes back with the download that the stored record asks for.
 }
 
-void settle(const WaitingChange& change, Game& game) {
-    if (change.change == MatchChange::Move) game.sentMove.reset();
-}
-
 GameInfo* heldRecord(SessionInfo& session, const std::string& matchID) {
     const auto found = std::ranges::find(session.games, matchID, &GameInfo::id);
     return found == session.games.end() ? nullptr : &*found;
 }
 
-/// Takes out the records of the matches whose changes went out again, and of those removed.
-void dropRecords(SessionInfo& session, const std::set<std::string>& resent) {
-    std::erase_if(session.games, [&](const GameInfo& info) { return resent.contains(info.id); });
+/// Holds a change whose connection was given up against the records. True when it is taken back
+/// in a match that the records still hold.
+bool holdChange(const WaitingChange& change, SessionInfo& session, std::set<std::string>& waiting) {
+    const GamePtr game = gameStore.find(change.matchID);
+    if (!game && change.change != MatchChange::Removal) return false;
+    GameInfo* held = heldRecord(session, change.matchID);
+    switch (verdictOn(change, held, game ? game->myPiece : Slot::None)) {
+        case Verdict::Made: return false;
+        case Verdict::SendAgain:
+            log("Sending again a change that the server had not made");
+            sendMatchChangeAgain(change);
+            if (held != nullptr) project(change, *held);
+            waiting.insert(change.matchID);
+            return false;
+        case Verdict::TakeBack: takeBack(change, *game); return true;
+        case Verdict::Gone: takeBack(change, *game); return false;
+    }
+    return false;
 }
 
 void holdChanges(SessionInfo& session) {
-    std::set<std::string> resent;
+    // The matches whose changes still wait: their records would show them unmade.
+    std::set<std::string> waiting;
+    std::vector<WaitingChange> live;
     bool tookBack = false;
-    for (const WaitingChange& change : std::exchange(ledger.changes, {})) {
-        const GamePtr game = gameStore.find(change.matchID);
-        if (!game && change.change != MatchChange::Removal) continue;
-        GameInfo* held = heldRecord(session, change.matchID);
-        const Slot myPiece = game ? game->myPiece : Slot::None;
-        switch (verdictOn(change, held, myPiece)) {
-            case Verdict::Made:
-                if (game) settle(change, *game);
-                break;
-            case Verdict::SendAgain:
-                sendAgain(change);
-                if (game && held != nullptr) project(change, *game, *held);
-                resent.insert(change.matchID);
-                break;
-            case Verdict::TakeBack:
-                takeBack(change, *game);
-                tookBack = true;
-                break;
+    for (WaitingChange& change : std::exchange(ledger.changes, {})) {
+        if (change.sentAt) {
+            // Sent on this connection: its answer is still to come.
+            waiting.insert(change.matchID);
+            live.push_back(std::move(change));
+        } else if (holdChange(change, session, waiting)) {
+            tookBack = true;
         }
     }
-    dropRecords(session, resent);
-    if (tookBack) scr_menu_create_popup(localize("menu_main", "no_connection"));
+    ledger.changes.insert(ledger.changes.begin(), live.begin(), live.end());
+    std::erase_if(session.games, [&](const GameInfo& info) { return waiting.contains(info.id); });
+    if (tookBack) scr_menu_create_popup(localize("menu_main", "change_taken_back"));
 }
 
 /// Names are the same whatever the case of their ASCII letters.
@@ -158,7 +144,9 @@ void holdMessagesOfUnlistedChats(const SessionInfo& session) {
             session.chats, [&](const ChatInfo& chat) { return chat.otherUser == waiting.chatID; });
         // A chat that the server doesn't list holds none of them.
         if (!waiting.unsure || listed) continue;
-        if (scr_network_send_chat_message(waiting.chatID, *waiting.message)) waiting.unsure = false;
+        if (scr_network_send_chat_message(waiting.chatID, *waiting.message)) {
+            messageSentAgain(waiting);
+        }
     }
 }
 
@@ -171,14 +159,23 @@ void holdAgainstRecords(SessionInfo& session) {
 }
 
 void holdAgainstHistory(Chat& chat, const std::vector<SharedMessage>& history) {
+    // Each copy in the history stands for one message only.
     std::set<const ChatMessage*> claimed;
-    const auto heldCopy = [&](const WaitingMessage& waiting) {
-        const auto found = std::ranges::find_if(history, [&](const SharedMessage& message) {
-            return message->sender == waiting.message->sender &&
-                   message->content == waiting.message->content &&
-                   message->timestamp > waiting.heldAfter && !claimed.contains(message.get());
-        });
-        return found == history.end() ? nullptr : found->get();
+    const auto heldCopy = [&](const WaitingMessage& waiting) -> const ChatMessage* {
+        std::vector<double> older = waiting.alreadyHeld;
+        for (const SharedMessage& message : history) {
+            if (message->sender != waiting.message->sender ||
+                message->content != waiting.message->content ||
+                !sameStamp(message->timestamp, waiting.heldAfter) ||
+                claimed.contains(message.get())) {
+                continue;
+            }
+            // A copy of one that the chat held before this one was sent stands for that one.
+            const auto earlier = std::ranges::find(older, message->timestamp);
+            if (earlier == older.end()) return message.get();
+            older.erase(earlier);
+        }
+        return nullptr;
     };
     std::erase_if(ledger.messages, [&](WaitingMessage& waiting) {
         if (waiting.chatID != chat.otherUser || !waiting.unsure) return false;
@@ -190,7 +187,7 @@ void holdAgainstHistory(Chat& chat, const std::vector<SharedMessage>& history) {
         }
         if (scr_network_send_chat_message(waiting.chatID, *waiting.message)) {
             log("Sent again a message that the server had not stored");
-            waiting.unsure = false;
+            messageSentAgain(waiting);
         }
         return false;
     });

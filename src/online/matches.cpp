@@ -54,6 +54,20 @@ void dropLastMoveOffGrid(Game& game) {
     if (game.lastPiece && !game.grid.contains(*game.lastPiece)) game.lastPiece.reset();
 }
 
+/// A refused move waits for the board to tell whether it stands. Should it not, the match falls
+/// back to this record, which holds what the server has.
+void keepRefusedMove(const Game& stored, Game& received) {
+    if (!stored.sentMove || !stored.sentMove->refused) return;
+    received.sentMove = SentMove{.cell = stored.sentMove->cell,
+                                 .turn = received.turn,
+                                 .turnCount = received.turnCount,
+                                 .player1Wins = received.player1Wins,
+                                 .player2Wins = received.player2Wins,
+                                 .lastPiece = received.lastPiece,
+                                 .state = received.state,
+                                 .refused = true};
+}
+
 /// Adds the match, or writes it over the stored one, which keeps its grid. The stored record stays
 /// the same object, because the screens share it.
 Game& merge(const GameInfo& info) {
@@ -62,6 +76,7 @@ Game& merge(const GameInfo& info) {
     GamePtr stored = gameStore.find(info.id);
     if (stored) {
         received.grid = std::move(stored->grid);
+        keepRefusedMove(*stored, received);
         *stored = std::move(received);
         dropLastMoveOffGrid(*stored);
     } else {

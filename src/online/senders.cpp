@@ -38,17 +38,41 @@ void writePushRegistration(BufferWriter& package) {
     package.u8(provider).text(account.pushNotificationID);
 }
 
-/// For a change that the client has already made to its copy. The records that confirm a connection
-/// overwrite that copy, so a change sent ahead of them would stand on the server alone.
-bool sendMatchChange(const BufferWriter& package, MatchChange change, const std::string& matchID,
-                     Cell cell = {}) {
-    if (!isConfirmedConnected() || !package_send(package)) return false;
-    const GamePtr game = gameStore.find(matchID);
-    changeSent({.change = change,
-                .matchID = matchID,
-                .turnCount = game ? game->turnCount : 0,
-                .cell = cell});
-    return true;
+BufferWriter changePackage(const WaitingChange& change) {
+    switch (change.change) {
+        case MatchChange::Accept: return packageAbout(MessageType::accept_game, change.matchID);
+        case MatchChange::Move:
+            return packageAbout(MessageType::game_piece_place, change.matchID)
+                .u8(static_cast<std::uint8_t>(change.cell.x))
+                .u8(static_cast<std::uint8_t>(change.cell.y));
+        case MatchChange::Restart: return packageAbout(MessageType::game_restart, change.matchID);
+        case MatchChange::Removal: return packageAbout(MessageType::game_remove, change.matchID);
+    }
+    return packageAbout(MessageType::game_remove, change.matchID);
+}
+
+/// A change that the client has just made to its copy, as that copy now shows it.
+WaitingChange changeMadeTo(MatchChange change, const std::string& matchID, Cell cell = {}) {
+    WaitingChange made{.change = change, .matchID = matchID, .cell = cell};
+    if (const GamePtr game = gameStore.find(matchID)) {
+        made.turnCount = game->turnCount;
+        made.turn = game->turn;
+        made.state = game->state;
+    }
+    return made;
+}
+
+/// The records that confirm a connection overwrite the client's copy, so a change sent ahead of
+/// them would stand on the server alone.
+void sendMatchChange(WaitingChange change) {
+    if (isConfirmedConnected() && package_send(changePackage(change))) {
+        changeSent(std::move(change));
+    }
+}
+
+/// A request whose answer the scheduler, or a move's reply, waits for.
+void sendDataRequest(const BufferWriter& package, DataRequest request, std::string about = {}) {
+    if (package_send(package)) dataRequested(request, std::move(about));
 }
 
 /// The first stage of a form's request. A second press while the first waits sends nothing.
@@ -163,7 +187,9 @@ void scr_network_send_update_language() {
 void scr_network_send_push_id() {
     BufferWriter package = package_create(MessageType::push_id);
     writePushRegistration(package);
-    if (package_send(package)) log("Sent updated push notification ID");
+    if (!package_send(package)) return;
+    dataRequested(DataRequest::PushID);
+    log("Sent updated push notification ID");
 }
 
 void scr_network_send_game_create(std::string_view opponentName, int boardSize) {
@@ -173,27 +199,28 @@ void scr_network_send_game_create(std::string_view opponentName, int boardSize) 
 }
 
 void scr_network_send_game_board_data(const std::string& matchID) {
-    package_send(packageAbout(MessageType::game_board_data, matchID));
-}
-
-void scr_network_send_accept_game(const std::string& matchID) {
-    sendMatchChange(packageAbout(MessageType::accept_game, matchID), MatchChange::Accept, matchID);
-}
-
-void scr_network_send_game_piece_place(const std::string& matchID, Cell cell) {
-    sendMatchChange(packageAbout(MessageType::game_piece_place, matchID)
-                        .u8(static_cast<std::uint8_t>(cell.x))
-                        .u8(static_cast<std::uint8_t>(cell.y)),
-                    MatchChange::Move, matchID, cell);
-}
-
-void scr_network_send_game_restart(const std::string& matchID) {
-    sendMatchChange(packageAbout(MessageType::game_restart, matchID), MatchChange::Restart,
+    sendDataRequest(packageAbout(MessageType::game_board_data, matchID), DataRequest::Board,
                     matchID);
 }
 
+void scr_network_send_accept_game(const std::string& matchID) {
+    sendMatchChange(changeMadeTo(MatchChange::Accept, matchID));
+}
+
+void scr_network_send_game_piece_place(const std::string& matchID, Cell cell) {
+    sendMatchChange(changeMadeTo(MatchChange::Move, matchID, cell));
+}
+
+void scr_network_send_game_restart(const std::string& matchID) {
+    sendMatchChange(changeMadeTo(MatchChange::Restart, matchID));
+}
+
 void scr_network_send_game_remove(const std::string& matchID) {
-    sendMatchChange(packageAbout(MessageType::game_remove, matchID), MatchChange::Removal, matchID);
+    sendMatchChange(changeMadeTo(MatchChange::Removal, matchID));
+}
+
+void sendMatchChangeAgain(const WaitingChange& change) {
+    sendMatchChange(change);
 }
 
 bool scr_network_send_chat_message(const std::string& chatID, const ChatMessage& message) {
@@ -215,7 +242,8 @@ void scr_network_send_chat_read(const std::string& chatID) {
 }
 
 void scr_network_send_chat_messages_request(const std::string& chatID) {
-    package_send(packageAbout(MessageType::chat_messages_request, chatID).u64(newestMessages));
+    sendDataRequest(packageAbout(MessageType::chat_messages_request, chatID).u64(newestMessages),
+                    DataRequest::History, chatID);
 }
 
 }  // namespace kestrow

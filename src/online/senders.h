@@ -15,6 +15,7 @@
 namespace kestrow {
 
 struct ChatMessage;
+struct WaitingChange;
 
 /// A package that holds its type, for the caller to add the fields to.
 [[nodiscard]] BufferWriter package_create(MessageType type);
@@ -64,6 +65,8 @@ void scr_network_send_accept_game(const std::string& matchID);
 void scr_network_send_game_piece_place(const std::string& matchID, Cell cell);
 void scr_network_send_game_restart(const std::string& matchID);
 void scr_network_send_game_remove(const std::string& matchID);
+/// Sends a change whose connection was given up once more, as the client showed it then.
+void sendMatchChangeAgain(const WaitingChange& change);
 
 // Chats, whose id is that of the other user.
 

@@ -112,7 +112,8 @@ protected:
         await(watching([&] { return gameStore.find(match) && game().downloaded; }));
     }
 
-    DevServer server;
+    // Ann's estimate of the server's clock runs with her frames, which run ahead of the machine's.
+    DevServer server{DevServer::Clock::Scripted};
     Identity ann = server.signUp("Ann").identity();
     Peer bob = server.signUp("Bob");
     Driver driver;

@@ -174,6 +174,7 @@ TEST_F(AccountMessagesTest, EveryRefusalShowsItsTextAndClosesNothing) {
         if (answers.starts_with("2E")) scr_network_send_reset_password("ann@example.org");
         if (answers.starts_with("3E 00")) scr_network_send_account_delete();
         if (answers.starts_with("3E 01")) scr_network_send_account_delete_proof(Digest{});
+        if (answers.starts_with("82")) scr_network_send_game_create("Bob", 11);
         server.deliver(reply);
         auto* popup = instance_find<oMenuPopup>();
         ASSERT_NE(popup, nullptr) << reply;
@@ -197,12 +198,14 @@ TEST_F(AccountMessagesTest, AResetIsReportedWithOrWithoutItsPopup) {
 TEST_F(AccountMessagesTest, AnInvitationIsTakenOnlyByAnOpenScreenAndListedOnce) {
     signIn();
     const std::string reply = "82 01" + Record{.state = 0}.notation();
+    scr_network_send_game_create("Bob", 11);
     server.deliver(reply);
     EXPECT_THAT(gameStore.activeGameList, IsEmpty());
 
     auto& form = instance_create<InvitationForm>();
+    scr_network_send_game_create("Bob", 11);
     server.deliver(reply);
-    server.deliver(reply);
+    server.deliver(reply);  // It answers nothing.
     EXPECT_THAT(gameStore.activeGameList, ElementsAre(matchID));
     EXPECT_TRUE(form.closed);
 }

@@ -65,7 +65,7 @@ TEST_F(LostAnswersTest, AMoveIsHeldAgainstTheRecordsOfTheResumedSession) {
             EXPECT_EQ(match().turn, Slot::Ring);
             EXPECT_EQ(Driver::popupCount(), 0);
         } else {
-            EXPECT_EQ(Driver::popupText(), localize("menu_main", "no_connection"));
+            EXPECT_EQ(Driver::popupText(), localize("menu_main", "change_taken_back"));
         }
         driver.quit();
     }

@@ -115,20 +115,65 @@ TEST_F(MatchMessagesTest, AnAcceptedMoveTakesTheServersTimeStateAndTotals) {
     EXPECT_THAT(server.takeSent(), packagesAre({boardRequest, "4B" + otherMatchID}));
 }
 
-TEST_F(MatchMessagesTest, ARefusedMoveIsTakenBackWithAllThatItSet) {
-    play({.lastMove = {3, 1}}, fourEach);
+/// A refused move stays in view until the board that it brings tells. One that the board lacks is
+/// taken back with all that it set, and the user is told; one that it holds stands, as when it had
+/// reached the server before. A record that the server sends meanwhile has the last word on the
+/// turn and the count.
+TEST_F(MatchMessagesTest, ARefusedMoveStandsOrIsTakenBackAsTheDownloadedBoardTells) {
+    const Record open{.lastMove = {3, 1}};
+    struct Case {
+        const char* what;
+        Cell cell;
+        std::optional<Record> record;  ///< Sent by the server with its refusal.
+        bool held;
+        Slot turn;
+        int turnCount;
+    };
+    const Case cases[] = {
+        {"lacked", {7, 7}, std::nullopt, false, Slot::Cross, 2},
+        {"lacked, although it won", {4, 0}, std::nullopt, false, Slot::Cross, 2},
+        {"held", {7, 7}, std::nullopt, true, Slot::Ring, 3},
+        {"held, with a record",
+         {7, 7},
+         Record{.turn = 2, .turnCount = 9, .lastMove = {7, 7}},
+         true,
+         Slot::Ring,
+         9},
+        {"lacked, with a record", {7, 7}, Record{.turnCount = 8, .lastMove = {3, 1}}, false,
+         Slot::Cross, 8},
+    };
     const auto state = [] {
         const Game& game = match();
         return std::tuple(game.grid, shown(), game.turn, game.turnCount, game.state,
                           game.player1Wins, game.lastPiece);
     };
-    const auto before = state();
-    for (const Cell cell : {Cell{7, 7}, Cell{4, 0}}) {
-        tapCell(driver, cell);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        play(open, fourEach);
+        const auto before = state();
+        tapCell(driver, test.cell);
         ASSERT_EQ(server.takeSent().size(), 1);
         server.deliver("8E" + matchID + "02");
-        EXPECT_TRUE(state() == before);
+        EXPECT_EQ(shown()[test.cell], Slot::Cross) << "It stays until the board tells.";
         EXPECT_THAT(server.takeSent(), packagesAre({boardRequest}));
+        if (test.record) server.deliver("46 01" + test.record->notation());
+
+        std::vector<Cell> board = fourEach;
+        if (test.held) board.push_back(test.cell);
+        server.deliver(boardReply(board));
+        idle(0.5);
+        EXPECT_EQ(shown()[test.cell], test.held ? Slot::Cross : Slot::None);
+        EXPECT_EQ(std::tie(match().turn, match().turnCount),
+                  std::tuple(test.turn, test.turnCount));
+        if (test.held) {
+            EXPECT_EQ(Driver::popupCount(), 0);
+        } else {
+            EXPECT_EQ(Driver::popupText(), localize("menu_game", "move_refused"));
+            if (!test.record) {
+                EXPECT_TRUE(state() == before);
+            }
+        }
+        driver.quit();
     }
 }
 
@@ -334,13 +379,16 @@ TEST_P(EarlyAnswerTest, AnInvitationIsNotAnsweredAheadOfTheRecords) {
     EXPECT_FALSE(boardView().enabled);
 }
 
-TEST_F(MatchMessagesTest, TheRefusalOfASecondInvitationIsNotBuriedWithTheClosingScreen) {
+/// What waited for an answer went with the user who signed out: the match would be nobody's.
+TEST_F(MatchMessagesTest, AnInvitationAnsweredAfterTheServerSignedTheUserOutIsDropped) {
     signIn();
     choose(driver, "newGame");
+    scr_network_send_game_create("Bob", 11);
+    server.deliver("0C 01");
+    ASSERT_FALSE(account.signedIn);
     server.deliver("82 01" + Record{.state = 0}.notation());
-    server.deliver("82 04");
     idle(1);
-    EXPECT_EQ(Driver::popupText(), localize("menu_new_game", "response_max_games"));
+    EXPECT_THAT(gameStore.activeGameList, IsEmpty());
 }
 
 // The server sent these before it heard of the sign-out.
@@ -391,6 +439,7 @@ TEST_P(RefusedAcceptanceTest, ReturnsToOneMainMenuUnderThePopup) {
 
 TEST_F(MatchMessagesTest, AnAcceptanceRefusedAfterLeavingTheMatchCanBeAnsweredAgain) {
     signIn({Record{.slot = 2, .state = 0}});
+    server.deliver(boardReply({}));
     openFirstRow();
     driver.tapTag("accept_game");
     idle(1.5);

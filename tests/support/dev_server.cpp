@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/base64.h"
+#include "dev_server/world.h"
 #include "platform/files.h"
 
 namespace kestrow::test {
@@ -31,9 +32,22 @@ void mirrorData(const fs::path& original, const fs::path& copy) {
     }
 }
 
+std::uint64_t scriptedTime() {
+    return static_cast<std::uint64_t>(scriptedMilliseconds.load());
+}
+
 }  // namespace
 
-DevServer::DevServer() : server_(keys().privateKey, 0), thread_([this] { server_.run(); }) {}
+DevServer::ClockChoice::ClockChoice(Clock clock) {
+    server::serverTime = clock == Clock::Scripted ? scriptedTime : server::systemTime;
+}
+
+DevServer::ClockChoice::~ClockChoice() {
+    server::serverTime = server::systemTime;
+}
+
+DevServer::DevServer(Clock clock)
+    : clock_(clock), server_(keys().privateKey, 0), thread_([this] { server_.run(); }) {}
 
 DevServer::~DevServer() {
     server_.stop();

@@ -19,7 +19,11 @@ namespace kestrow::test {
 ///     driver.start();
 class DevServer {
 public:
-    DevServer();
+    /// Whose clock the server stamps its messages by: the machine's, or that of the program that a
+    /// test scripts, which runs ahead of it.
+    enum class Clock { System, Scripted };
+
+    explicit DevServer(Clock clock = Clock::System);
     ~DevServer();
 
     [[nodiscard]] int port() const { return server_.port(); }
@@ -48,6 +52,15 @@ public:
     }
 
 private:
+    /// Set before the server's thread starts, and put back after it has ended.
+    struct ClockChoice {
+        explicit ClockChoice(Clock clock);
+        ~ClockChoice();
+        ClockChoice(const ClockChoice&) = delete;
+        ClockChoice& operator=(const ClockChoice&) = delete;
+    };
+
+    ClockChoice clock_;
     TemporaryFolder dataFolder_;
     server::Server server_;
     std::jthread thread_;

@@ -62,6 +62,7 @@ void Driver::quit() {
 
 void Driver::frame(double seconds) {
     clock.now += roundToInt(seconds * 1e6);
+    scriptedMilliseconds = clock.start * 1000 + clock.now / 1000;
     if (engine.running()) engine.frame();
 }
 

@@ -3,6 +3,7 @@
 // A machine for tests: a scripted clock, a window that needs no display, a temporary save area, and
 // a record of everything that the program says and plays.
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -36,6 +37,10 @@ public:
     /// Microseconds that pass with every reading, for code that watches the clock while it works.
     std::int64_t perReading = 0;
 };
+
+/// The scripted time of the program that ran its latest frame, in milliseconds since 1970, for a
+/// server on another thread that keeps time with it.
+inline std::atomic<std::int64_t> scriptedMilliseconds{TestClock::defaultStart * 1000};
 
 /// Rasterising is slow without a graphics card, so nothing is rendered unless `rasterising` is set.
 class TestWindow final : public Window {

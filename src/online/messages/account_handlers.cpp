@@ -122,6 +122,7 @@ void scr_network_reset_password_reply(BufferReader& package) {
 }
 
 void scr_network_update_device_token_reply(BufferReader& package) {
+    dataAnswered(DataRequest::PushID);
     if (!package.flag()) return;
     log("New push confirmed on server");
     account.pushIDConfirmed = true;

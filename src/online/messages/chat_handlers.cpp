@@ -107,7 +107,9 @@ void scr_network_chat_typing_update(BufferReader& package) {
 void scr_network_chat_read_reply(BufferReader&) {}
 
 void scr_network_chat_messages_request_reply(BufferReader& package) {
-    Chat* chat = findChat(buffer_read_guid(package));
+    const std::string chatID = buffer_read_guid(package);
+    dataAnswered(DataRequest::History, chatID);
+    Chat* chat = findChat(chatID);
     if (package.u8() != results::accepted || chat == nullptr) return;
     const std::vector<SharedMessage> history = readHistory(package);
     const bool reachedEnd = package.flag();

@@ -5,6 +5,7 @@
 #include "foundation/log.h"
 #include "online/connection.h"
 #include "online/forms.h"
+#include "online/ledger.h"
 #include "online/messages/handlers.h"
 #include "online/session.h"
 #include "platform/host.h"
@@ -47,6 +48,7 @@ void dropRefusedToken(int code) {
 }  // namespace
 
 void scr_network_connection_finished(BufferReader& package) {
+    firstRequestAnswered();
     const int code = package.u8();
     if (code == results::accepted) {
         confirmConnection(buffer_read_u64(package));
@@ -59,6 +61,7 @@ void scr_network_connection_finished(BufferReader& package) {
 }
 
 void scr_network_connect_token_reply(BufferReader& package) {
+    firstRequestAnswered();
     const int code = package.u8();
     if (code == results::clientTooOld) {
         giveUpAsOutdated();

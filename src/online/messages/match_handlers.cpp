@@ -9,6 +9,7 @@
 #include "board/view/grid_control.h"
 #include "foundation/grid_blob.h"
 #include "foundation/guid.h"
+#include "foundation/localization.h"
 #include "foundation/log.h"
 #include "online/forms.h"
 #include "online/ledger.h"
@@ -92,9 +93,15 @@ void applyRestart(Game& game, const Restart& restart) {
     game.player2Wins = restart.player2Wins;
 }
 
-void takeBackRefusedMove(Game& game) {
-    takeBackSentMove(game);
-    if (isCurrentGame(game)) boardView().showReplacedBoard();
+/// A refused move that the board holds was made after all, as when it reached the server twice; the
+/// count and the turn stand, as the client has them or as a record since has told. One that the
+/// board lacks is taken back, and the user is told.
+void settleRefusedMove(Game& game, const Grid& board) {
+    if (!game.sentMove || !game.sentMove->refused) return;
+    const SentMove move = *std::exchange(game.sentMove, std::nullopt);
+    if (board.contains(move.cell) && board[move.cell] == game.myPiece) return;
+    restoreBeforeMove(game, move);
+    scr_menu_create_popup(localize("menu_game", "move_refused"));
 }
 
 // A board that was under way while the user moved, or began a new round, has undone that.
@@ -138,7 +145,8 @@ void showOpponentMove(Game& game, const OpponentMove& move) {
 }  // namespace
 
 void scr_network_game_create_reply(BufferReader& package) {
-    requestAnswered(FormRequest::Invitation);
+    // Also after a sign-out, which forgets what waited: the match would be nobody's.
+    if (!requestAnswered(FormRequest::Invitation)) return;
     auto* form = instance_find<NewGameForm>();
     if (form == nullptr) return;
 
@@ -162,7 +170,9 @@ void scr_network_game_info_reply(BufferReader& package) {
 }
 
 void scr_network_game_board_data_reply(BufferReader& package) {
-    const GamePtr game = readMatch(package);
+    const std::string matchID = buffer_read_guid(package);
+    dataAnswered(DataRequest::Board, matchID);
+    const GamePtr game = gameStore.find(matchID);
     if (!game) {
         log("The requested game data could not be found");
         return;
@@ -171,6 +181,7 @@ void scr_network_game_board_data_reply(BufferReader& package) {
     Grid grid = game->grid.width() == side ? game->grid : Grid(side, side);
     buffer_read_grid(package, grid);
     game->downloaded = true;
+    settleRefusedMove(*game, grid);
     replaceBoard(*game, std::move(grid));
 }
 
@@ -195,7 +206,8 @@ void scr_network_game_piece_place_reply(BufferReader& package) {
     const GamePtr game = gameStore.find(matchID);
     if (package.u8() != results::moveAccepted || !game) {
         log("Placement was incorrect. Downloading grid again");
-        if (game) takeBackRefusedMove(*game);
+        // The piece stays in view until the board tells whether it stands.
+        if (game && game->sentMove) game->sentMove->refused = true;
         scr_network_send_game_board_data(matchID);
         return;
     }
