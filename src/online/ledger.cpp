@@ -186,12 +186,14 @@ bool answerOverdue(SentAt time) {
         return sentAt && overdue(*sentAt, time);
     };
     return late(ledger.firstRequest) ||
-           std::ranges::any_of(ledger.forms,
-                               [&](const auto& entry) { return overdue(entry.second.sentAt, time); }) ||
+           std::ranges::any_of(
+               ledger.forms,
+               [&](const auto& entry) { return overdue(entry.second.sentAt, time); }) ||
            std::ranges::any_of(ledger.changes, late, &WaitingChange::sentAt) ||
            std::ranges::any_of(ledger.messages, late, &WaitingMessage::sentAt) ||
-           std::ranges::any_of(ledger.data,
-                               [&](const WaitingData& waiting) { return overdue(waiting.sentAt, time); }) ||
+           std::ranges::any_of(
+               ledger.data,
+               [&](const WaitingData& waiting) { return overdue(waiting.sentAt, time); }) ||
            anyOverdue(ledger.pieceStyleUpdates, time) || anyOverdue(ledger.languageUpdates, time);
 }
 

@@ -24,7 +24,8 @@ namespace {
 enum class Verdict { Made, SendAgain, TakeBack, Gone };
 
 Verdict verdictOn(const WaitingChange& change, const GameInfo* held, Slot myPiece) {
-    if (held == nullptr) return change.change == MatchChange::Removal ? Verdict::Made : Verdict::Gone;
+    if (held == nullptr)
+        return change.change == MatchChange::Removal ? Verdict::Made : Verdict::Gone;
     switch (change.change) {
         case MatchChange::Accept:
             return held->state == GameState::Invite ? Verdict::SendAgain : Verdict::Made;

@@ -139,8 +139,12 @@ TEST_F(MatchMessagesTest, ARefusedMoveStandsOrIsTakenBackAsTheDownloadedBoardTel
          true,
          Slot::Ring,
          9},
-        {"lacked, with a record", {7, 7}, Record{.turnCount = 8, .lastMove = {3, 1}}, false,
-         Slot::Cross, 8},
+        {"lacked, with a record",
+         {7, 7},
+         Record{.turnCount = 8, .lastMove = {3, 1}},
+         false,
+         Slot::Cross,
+         8},
     };
     const auto state = [] {
         const Game& game = match();
@@ -163,8 +167,7 @@ TEST_F(MatchMessagesTest, ARefusedMoveStandsOrIsTakenBackAsTheDownloadedBoardTel
         server.deliver(boardReply(board));
         idle(0.5);
         EXPECT_EQ(shown()[test.cell], test.held ? Slot::Cross : Slot::None);
-        EXPECT_EQ(std::tie(match().turn, match().turnCount),
-                  std::tuple(test.turn, test.turnCount));
+        EXPECT_EQ(std::tie(match().turn, match().turnCount), std::tuple(test.turn, test.turnCount));
         if (test.held) {
             EXPECT_EQ(Driver::popupCount(), 0);
         } else {

@@ -4,8 +4,8 @@
 #include <iomanip>
 #include <sstream>
 
-#include "platform/base64.h"
 #include "dev_server/world.h"
+#include "platform/base64.h"
 #include "platform/files.h"
 
 namespace kestrow::test {
