@@ -370,13 +370,24 @@ TEST_F(AccountMessagesTest, AnAccountFormThatCantReachTheServerSaysSoAndKeepsWha
     }
 }
 
-/// The server reads the press and then says nothing, until the client gives the connection up.
-/// The press is not sent twice meanwhile, the form says once that the server can't be reached, and
-/// what was typed is there for the same press once the session is back.
+/// Each case twice: once on a server that says nothing else, once on one that keeps sending.
+std::vector<std::pair<ServerPress, bool>> withAndWithoutOtherPackages(
+    const std::vector<ServerPress>& presses) {
+    std::vector<std::pair<ServerPress, bool>> cases;
+    for (const ServerPress& press : presses) {
+        for (const bool chatty : {false, true}) cases.emplace_back(press, chatty);
+    }
+    return cases;
+}
+
+/// The server reads the press and never answers it, until the client gives the connection up: also
+/// while other packages keep coming. The press is not sent twice meanwhile, the form says once that
+/// the server can't be reached, and what was typed is there for the same press once the session is
+/// back.
 TEST_F(AccountMessagesTest, AFormWhoseAnswerIsLostWithTheConnectionSaysSoOnce) {
     const std::vector<ServerPress> presses = accountFormPresses();
-    for (const ServerPress& press : presses) {
-        SCOPED_TRACE(press.form);
+    for (const auto& [press, chatty] : withAndWithoutOtherPackages(presses)) {
+        SCOPED_TRACE(std::string(press.form) + (chatty ? ", other packages coming" : ", silent"));
         signIn();
         const Handle<oMenuControl> form = press.open(driver);
         fillForm(driver, press.typed);
@@ -385,7 +396,7 @@ TEST_F(AccountMessagesTest, AFormWhoseAnswerIsLostWithTheConnectionSaysSoOnce) {
         choose(driver, press.tag);
         EXPECT_THAT(server.takeSent(), packagesAre({press.sent}));
 
-        driver.wait(6);
+        chatty ? idle(6) : driver.wait(6);
         ASSERT_FALSE(isConnected());
         EXPECT_EQ(Driver::popupText(), localize("menu_main", "failed_connection"));
         EXPECT_EQ(Driver::popupCount(), 1);

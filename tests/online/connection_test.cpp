@@ -144,6 +144,39 @@ TEST_F(ConnectionTest, PingsAfterTenSilentSecondsAndDropsFiveAfterAnUnansweredPi
     EXPECT_EQ(server.attempts(), 2);
 }
 
+/// A request whose answer never comes is lost, although other packages keep coming: the client
+/// gives the connection up just over five seconds after it, and makes a new one that asks again.
+TEST_F(ConnectionTest, GivesUpWhenAnAnswerIsOverdueWhateverElseArrives) {
+    for (const bool resuming : {true, false}) {
+        SCOPED_TRACE(resuming ? "the resumed session" : "a board");
+        std::size_t firstOpening = 0;
+        if (resuming) {
+            driver.start();
+            account.token.emplace().fill(0x7E);
+            firstOpening = server.accept().size();
+        } else {
+            signIn({Record{}});
+            ASSERT_THAT(server.takeSent(MessageType::game_board_data), SizeIs(1));
+        }
+        const std::size_t attempts = server.attempts();
+        idle(4.5);
+        EXPECT_TRUE(isConnected());
+        idle(1);
+        ASSERT_FALSE(isConnected());
+        ASSERT_EQ(server.attempts(), attempts + 1);
+        const std::size_t opening = server.accept().size();
+        if (resuming) {
+            EXPECT_EQ(opening, firstOpening) << "It asks to resume again.";
+        } else {
+            resumeSession({Record{}}, {});
+            idle(1);
+            EXPECT_THAT(server.takeSent(MessageType::game_board_data), SizeIs(1));
+        }
+        EXPECT_TRUE(isConnected());
+        driver.quit();
+    }
+}
+
 TEST_F(ConnectionTest, ReconnectsAfterALongSleep) {
     connect();
     driver.frame(60);

@@ -3,6 +3,7 @@
 // silent, only the records of the resumed session tell.
 
 #include "board/screen/game_control.h"
+#include "foundation/frame_clock.h"
 #include "online/chat/panel.h"
 #include "online/connection.h"
 #include "online/online_fixture.h"
@@ -132,6 +133,57 @@ TEST_F(LostAnswersTest, ANewRoundIsSentAgainWhileTheRoundStillWaitsForIt) {
     EXPECT_EQ(Driver::popupCount(), 0);
 }
 
+/// Changes made one after another while the connection was silent are held in their order, each
+/// against the record as the ones before it leave it: both go out again, and the piece stays. A
+/// second answer to the connection's first request sends neither once more.
+TEST_F(LostAnswersTest, ChangesMadeOneAfterAnotherAreSentAgainInTheirOrder) {
+    struct Case {
+        const char* what;
+        Record record;
+        std::vector<Cell> board;
+        const char* tag;
+        std::string change;
+        Slot piece;
+    };
+    const Case cases[] = {
+        {"accepted, then moved",
+         Record{.slot = 2, .state = 0},
+         {},
+         "accept_game",
+         "87" + matchID,
+         Slot::Ring},
+        // Ann has lost the round, so she begins the next.
+        {"a new round, then moved",
+         Record{.state = 2, .turn = 2, .turnCount = 9},
+         {{0, 0}},
+         "again",
+         "91" + matchID,
+         Slot::Cross},
+    };
+    const std::string move = "8D" + matchID + "05 05";
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        play(test.record, test.board);
+        driver.tapTag(test.tag);
+        idle(1);
+        tapCell(driver, {5, 5});
+        ASSERT_THAT(server.takeSent(), packagesAre({test.change, move}));
+        giveUp();
+        resumeSession({test.record}, {});
+        idle(1);
+        EXPECT_THAT(server.takeSent(), packagesAre({test.change, move}));
+        EXPECT_EQ(shownAt({5, 5}), test.piece);
+        EXPECT_EQ(match().turn, get_other_piece(test.piece));
+        EXPECT_EQ(Driver::popupCount(), 0);
+
+        resumeSession({test.record}, {});
+        idle(1);
+        EXPECT_THAT(server.takeSent(), IsEmpty());
+        EXPECT_EQ(shownAt({5, 5}), test.piece);
+        driver.quit();
+    }
+}
+
 /// A match that the other player removed while Ann was away is gone from the session's records; its
 /// board is asked for, and the server answers that by removing it.
 TEST_F(LostAnswersTest, AMatchThatWentWhileTheUserWasAwayLeavesOnceTheSessionResumes) {
@@ -156,6 +208,11 @@ protected:
     void sendThroughThePanel(const std::string& text) {
         driver.tapTag("chat");
         idle(0.75);
+        driver.fill(*panel().textBoxInput, text);
+        driver.tapTag("send");
+    }
+
+    void sendAnotherThroughThePanel(const std::string& text) {
         driver.fill(*panel().textBoxInput, text);
         driver.tapTag("send");
     }
@@ -211,6 +268,110 @@ TEST_F(LostChatAnswersTest, AMessageIsSentAgainOnlyIfTheHistoryLacksIt) {
         EXPECT_EQ(Driver::popupCount(), 0);
         driver.quit();
     }
+}
+
+/// Only a copy that the server can have stamped after the message was sent is the message: not one
+/// of the same words from before, which the chat held or had not yet fetched. A copy stamped in the
+/// same millisecond as the newest message before it counts, and each copy stands for one message.
+TEST_F(LostChatAnswersTest, AHistoryHoldsAMessageOnlyInACopyStampedAfterItWasSent) {
+    struct Case {
+        const char* what;
+        /// What happens in the chat before the messages are sent, given the client's estimate of
+        /// the server's clock then.
+        std::function<void(std::int64_t now)> before;
+        std::vector<std::string> typed;
+        /// The history's messages, given the estimate before and the stamp of the first one sent.
+        std::function<std::vector<std::string>(std::int64_t now, std::int64_t sent)> history;
+        std::vector<std::string> shown;
+        std::size_t sentAgain;
+    };
+    const auto ann = [](std::int64_t stamp, const std::string& text) {
+        return chatMessage(annID, stamp, text);
+    };
+    const std::int64_t day = 86'400'000;
+    const Case cases[] = {
+        {"yesterday's equal words, before the history was in",
+         [](std::int64_t) {},
+         {"ok"},
+         [&](std::int64_t, std::int64_t sent) { return std::vector{ann(sent - day, "ok")}; },
+         {"ok", "ok (waits)"},
+         1},
+        {"the same words, which the chat held",
+         [&](std::int64_t now) {
+             sendThroughThePanel("ok");
+             const std::string echoed =
+                 hexText(ByteView(server.takeSent(MessageType::chat_message).at(0)).subspan(17, 8));
+             server.deliver("C2 01" + bobID + echoed + number(now + 500, 8));
+         },
+         {"ok"},
+         [&](std::int64_t now, std::int64_t) { return std::vector{ann(now + 500, "ok")}; },
+         {"ok", "ok (waits)"},
+         1},
+        {"stamped in the same millisecond as the newest before it",
+         [&](std::int64_t now) {
+             server.deliver("C4" + bobID + chatMessage(bobID, now - 500, "hello"));
+         },
+         {"hi"},
+         [&](std::int64_t, std::int64_t) {
+             const auto stamp =
+                 static_cast<std::int64_t>(chats.at(bobID).messages.front()->timestamp);
+             return std::vector{chatMessage(bobID, stamp, "hello"), ann(stamp, "hi")};
+         },
+         {"hello", "hi"},
+         0},
+        {"twice the same words, of which the server has one",
+         [](std::int64_t) {},
+         {"ok", "ok"},
+         [&](std::int64_t, std::int64_t sent) { return std::vector{ann(sent, "ok")}; },
+         {"ok", "ok (waits)"},
+         1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        play();
+        const auto now = static_cast<std::int64_t>(frameClock.currentTimeStampMS);
+        test.before(now);
+        for (std::size_t index = 0; index < test.typed.size(); ++index) {
+            if (index == 0 && !instance_find<oMenuChat>()->folded) {
+                sendThroughThePanel(test.typed[index]);
+            } else {
+                sendAnotherThroughThePanel(test.typed[index]);
+            }
+        }
+        ASSERT_THAT(server.takeSent(MessageType::chat_message), testing::SizeIs(test.typed.size()));
+        const auto& messages = chats.at(bobID).messages;
+        const auto waiting = std::ranges::find_if(
+            messages, [](const SharedMessage& message) { return !message->confirmed; });
+        ASSERT_NE(waiting, messages.end());
+        const auto sent = static_cast<std::int64_t>((*waiting)->timestamp);
+        const std::vector<std::string> history = test.history(now, sent);
+
+        giveUp();
+        resumeSession({Record{}}, {bobID});
+        server.deliver(boardReply({}));
+        idle(1);
+        ASSERT_THAT(server.takeSent(MessageType::chat_messages_request), testing::SizeIs(1));
+        std::string reply = "CE" + bobID + "01" + number(std::ssize(history), 4);
+        for (const std::string& message : history) reply += message;
+        server.deliver(reply + "01");
+        idle(1);
+
+        EXPECT_EQ(server.takeSent(MessageType::chat_message).size(), test.sentAgain);
+        EXPECT_THAT(textsOfTheChat(), ElementsAreArray(test.shown));
+        EXPECT_EQ(Driver::popupCount(), 0);
+        driver.quit();
+    }
+}
+
+/// A chat that the resumed records don't list holds none of its messages on the server.
+TEST_F(LostChatAnswersTest, AMessageOfAChatThatTheRecordsDontListIsSentAgainAtOnce) {
+    play();
+    sendThroughThePanel("hi");
+    ASSERT_THAT(server.takeSent(MessageType::chat_message), testing::SizeIs(1));
+    giveUp();
+    resumeSession({Record{}}, {});
+    EXPECT_THAT(server.takeSent(MessageType::chat_message), testing::SizeIs(1));
+    EXPECT_THAT(textsOfTheChat(), ElementsAre("hi (waits)"));
 }
 
 }  // namespace

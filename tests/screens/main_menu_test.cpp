@@ -280,18 +280,25 @@ TEST_F(MainMenu, AnInvitationNeedsANameAndASignedInUser) {
     EXPECT_FALSE(screen.playButton->enabled);
 }
 
-/// The invitation goes out, and the server says nothing until the client gives the connection up.
-/// Whether it made the match, the resumed records tell.
+/// The invitation goes out, and its answer never comes until the client gives the connection up,
+/// also while other packages keep coming. Whether it made the match, the resumed records tell.
 TEST_F(MainMenu, AnInvitationWhoseAnswerIsLostEndsAsTheResumedRecordsTell) {
-    for (const bool made : {false, true}) {
-        SCOPED_TRACE(made ? "only the answer was lost" : "never arrived");
+    struct Case {
+        const char* what;
+        bool made;
+        bool chatty;  ///< The server keeps sending other packages meanwhile.
+    };
+    for (const auto& [what, made, chatty] :
+         {Case{"never arrived", false, false}, Case{"only the answer was lost", true, false},
+          Case{"never answered, among others", false, true}}) {
+        SCOPED_TRACE(what);
         signIn();
         openNewGame("bob");
         const Handle<oMenuNewGame> screen(*instance_find<oMenuNewGame>());
         driver.tapTag("play");
         driver.tapTag("play");
         EXPECT_THAT(server.takeSent(MessageType::game_create), packagesAre({"81 'bob' 00 FF"}));
-        driver.wait(6);
+        chatty ? idle(6) : driver.wait(6);
         ASSERT_FALSE(isConnected());
         EXPECT_EQ(Driver::popupText(), localize("menu_main", "failed_connection"));
         EXPECT_EQ(Driver::popupCount(), 1);
