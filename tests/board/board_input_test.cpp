@@ -68,7 +68,7 @@ TEST_F(BoardInput, TapsWaitForTheOpeningForPopupsAndForTheDownload) {
     enable_grid(game.identifier);
     driver.frame();
     tapCell(driver, {5, 5});
-    driver.wait(0.3);
+    waitOutDoubleClick(driver);  // So that only the download holds the next tap back.
 
     game.downloaded = false;
     tapCell(driver, {5, 5});
