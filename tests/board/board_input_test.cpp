@@ -86,6 +86,18 @@ TEST_F(BoardInput, TapsWaitForTheOpeningForPopupsAndForTheDownload) {
     EXPECT_FALSE(board().boardUnsaved);
 }
 
+/// Just after the match opens the board takes no touch at all, so a drag doesn't move it. Later,
+/// only a tap waits for the end of a double click.
+TEST_F(BoardInput, ADragAsTheMatchOpensLeavesTheBoardStill) {
+    const GamePtr match = makeOfflineGame(GameType::Local, 15);
+    gameStore.add(match);
+    enable_grid(match->identifier);
+    driver.frame();
+    const Point start = cellPoint({7, 7});
+    driver.drag(start, shifted(start, -40));
+    EXPECT_EQ(cellPoint({7, 7}).x, start.x);
+}
+
 TEST_F(BoardInput, ADragKeepsTheBoardUnderTheFingerAndFlingsOn) {
     const Game& game = open(GameType::Local, 15);
     const Point start = cellPoint({7, 7});
