@@ -9,6 +9,10 @@
 
 namespace kestrow {
 
+/// Two presses closer together than this, in game seconds, are one double click: the time that a
+/// desktop allows by default. A press that comes this soon after another is taken as its second.
+inline constexpr double doubleClickSeconds = 0.5;
+
 /// The role that a consumer has claimed a touch for.
 enum class TouchAction { Free, BoardPan, Scroll, Button, PinchFirst, PinchSecond, SelectorDrag };
 

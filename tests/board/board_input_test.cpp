@@ -68,7 +68,7 @@ TEST_F(BoardInput, TapsWaitForTheOpeningForPopupsAndForTheDownload) {
     enable_grid(game.identifier);
     driver.frame();
     tapCell(driver, {5, 5});
-    driver.wait(0.3);
+    waitOutDoubleClick(driver);  // So that only the download holds the next tap back.
 
     game.downloaded = false;
     tapCell(driver, {5, 5});
@@ -84,6 +84,18 @@ TEST_F(BoardInput, TapsWaitForTheOpeningForPopupsAndForTheDownload) {
     tapCells(driver, {{5, 5}, {6, 6}});  // The second is out of turn.
     EXPECT_THAT(links.calls, testing::ElementsAre("move 5,5"));
     EXPECT_FALSE(board().boardUnsaved);
+}
+
+/// Just after the match opens the board takes no touch at all, so a drag doesn't move it. Later,
+/// only a tap waits for the end of a double click.
+TEST_F(BoardInput, ADragAsTheMatchOpensLeavesTheBoardStill) {
+    const GamePtr match = makeOfflineGame(GameType::Local, 15);
+    gameStore.add(match);
+    enable_grid(match->identifier);
+    driver.frame();
+    const Point start = cellPoint({7, 7});
+    driver.drag(start, shifted(start, -40));
+    EXPECT_EQ(cellPoint({7, 7}).x, start.x);
 }
 
 TEST_F(BoardInput, ADragKeepsTheBoardUnderTheFingerAndFlingsOn) {

@@ -81,6 +81,8 @@ TEST_F(BoardView, TheResetClearsTheBoardAndAMoveCutsItShort) {
     EXPECT_EQ(game.player2Wins, 1);
     driver.wait(4);
     driver.tapTag("again");
+    waitOutDoubleClick(driver);
+    ASSERT_TRUE(board().resetting);
     tapCell(driver, {34, 34});
     EXPECT_FALSE(board().resetting);
     EXPECT_EQ(pieceCount(game.grid), 1);

@@ -85,6 +85,70 @@ TEST_F(GameScreen, OnlineTheWinnerWaitsAndTheLoserRestarts) {
     EXPECT_EQ(file(), "");
 }
 
+/// "Let's go" pressed twice, as a double click or a second tap would: the second press falls on the
+/// cleared board where the button was. Only a tap that comes after a double click's time plays.
+struct AgainPressedAgain {
+    GameType type;
+    double after;  ///< Seconds from the first press.
+    bool plays;
+};
+
+class PlayAgainPressedAgain : public GameScreen,
+                              public testing::WithParamInterface<AgainPressedAgain> {
+protected:
+    static const oMenuObjectButton* againButton() {
+        for (const auto& button : gameScreen().menu->buttons) {
+            if (button && button->tag == "again") return button.get();
+        }
+        return nullptr;
+    }
+};
+
+std::string againName(const testing::TestParamInfo<AgainPressedAgain>& press) {
+    return std::string(press.param.type == GameType::Online ? "Online" : "Local") +
+           (press.param.plays ? "Later" : "Soon");
+}
+
+INSTANTIATE_TEST_SUITE_P(Apart, PlayAgainPressedAgain,
+                         testing::Values(AgainPressedAgain{GameType::Local, 0.4, false},
+                                         AgainPressedAgain{GameType::Local, 0.6, true},
+                                         AgainPressedAgain{GameType::Online, 0.4, false},
+                                         AgainPressedAgain{GameType::Online, 0.6, true}),
+                         againName);
+
+TEST_P(PlayAgainPressedAgain, PlaysOnTheClearedBoardOnlyAfterADoubleClick) {
+    const bool online = GetParam().type == GameType::Online;
+    const GamePtr match = makeOfflineGame(GetParam().type, 11);
+    match->grid = drawnPosition(11, {3, 5}, {"xxxx"});
+    Game& game = open(match);
+    tapCell(driver, {7, 5});
+    ASSERT_EQ(game.state, GameState::End);
+    game.turn = Slot::Ring;  // So that the next round is the user's, as the server decides online.
+    driver.wait(4);
+
+    ASSERT_NE(againButton(), nullptr);
+    const Point point = againButton()->pixelBox().centre();
+    driver.tap(point);
+    ASSERT_EQ(std::tie(game.state, game.turn), std::tuple(GameState::Play, Slot::Cross));
+    driver.wait(GetParam().after - 2 * Driver::frameSeconds);
+    ASSERT_TRUE(againButton() == nullptr || !againButton()->pixelBox().contains(point))
+        << "The second press falls on the board.";
+    driver.tap(point);
+
+    std::vector<std::string> calls{"move 7,5", "restart"};
+    if (GetParam().plays) {
+        ASSERT_TRUE(game.lastPiece);
+        const Cell cell = *game.lastPiece;
+        EXPECT_EQ(pieceCount(game.grid), 1);
+        EXPECT_EQ(game.grid[cell], Slot::Cross);
+        calls.push_back("move " + std::to_string(cell.x) + "," + std::to_string(cell.y));
+    } else {
+        EXPECT_EQ(pieceCount(game.grid), 0);
+        EXPECT_EQ(game.turn, Slot::Cross);
+    }
+    EXPECT_EQ(links.calls, online ? calls : std::vector<std::string>{});
+}
+
 /// Neither the move nor the next round is made where the server would never hear of it.
 TEST_F(GameScreen, AnOnlineMatchChangesOnlyWhileTheServerCanHearOfIt) {
     const GamePtr match = makeOfflineGame(GameType::Online, 11);

@@ -247,6 +247,7 @@ TEST_F(MatchMessagesTest, TheReplyToARestartCorrectsTheCounts) {
 TEST_F(MatchMessagesTest, ALateReplyToARestartLeavesTheMoveMadeSince) {
     play({.state = 2, .turn = 2, .turnCount = 10}, fourEach);
     driver.tapTag("again");
+    waitOutDoubleClick(driver);
     tapCell(driver, {5, 5});
     server.deliver("92" + matchID + "01 0B000000" + number(4242, 8) + "02000000 05000000");
     const Game& game = match();

@@ -205,6 +205,45 @@ TEST_F(MainMenu, AcceptingOpensTheMatchOnTheUsersTurn) {
     EXPECT_TRUE(isCurrentGame(match()) && input_stack_check(*gameScreen().menu));
 }
 
+/// Accept pressed twice, as a double click or a second tap would: the second press falls where the
+/// board has opened. It is let go once the board takes touches, as one let go while the main menu
+/// still fades away reaches nothing. Only a press that comes after a double click's time plays.
+struct SecondPress {
+    double after;  ///< Seconds from the first press.
+    bool plays;
+};
+
+class AcceptPressedAgain : public MainMenu, public testing::WithParamInterface<SecondPress> {};
+
+INSTANTIATE_TEST_SUITE_P(Apart, AcceptPressedAgain,
+                         testing::Values(SecondPress{0.4, false}, SecondPress{0.6, true}),
+                         [](const auto& press) { return press.param.plays ? "Later" : "Soon"; });
+
+TEST_P(AcceptPressedAgain, PlaysOnTheOpenedBoardOnlyAfterADoubleClick) {
+    signIn({received});
+    server.deliver(boardReply({}));
+    expandInvitation();
+    server.takeSent();
+    const Point point = row().button0->pixelBox().centre();
+    driver.tap(point);
+    driver.wait(GetParam().after - 2 * Driver::frameSeconds);
+    driver.press(point);
+    ASSERT_TRUE(driver.waitUntil([] { return input_stack_check(*gameScreen().menu); }, 0.2));
+    driver.release();
+
+    const std::vector<Bytes> sent = server.takeSent();
+    if (GetParam().plays) {
+        ASSERT_TRUE(match().lastPiece);
+        const Cell cell = *match().lastPiece;
+        const std::string move = "8D" + matchID + number(cell.x, 1) + number(cell.y, 1);
+        EXPECT_THAT(sent, packagesAre({"87" + matchID, move}));
+    } else {
+        EXPECT_THAT(sent, packagesAre({"87" + matchID}));
+        EXPECT_EQ(match().lastPiece, std::nullopt);
+        EXPECT_EQ(match().turn, Slot::Ring);
+    }
+}
+
 TEST_F(MainMenu, TheFiftyFirstMatchIsRefusedButReceivedInvitationsDontCount) {
     signIn({received});
     for (int i = 0; i < 50; ++i) {

@@ -7,6 +7,7 @@
 #include "board/screen/game_control.h"
 #include "board/screen/match_flow.h"
 #include "board/view/world.h"
+#include "ui/input_sampler.h"
 
 namespace kestrow::test {
 namespace {
@@ -50,7 +51,11 @@ void startBoardScene(Driver& driver, LinkRecord& record) {
 void openMatch(Driver& driver, const GamePtr& game) {
     gameStore.add(game);
     enable_grid(game->identifier);
-    driver.wait(0.3);
+    waitOutDoubleClick(driver);
+}
+
+void waitOutDoubleClick(Driver& driver) {
+    driver.wait(doubleClickSeconds + 0.05);
 }
 
 void zoomOut(Driver& driver) {

@@ -26,6 +26,10 @@ void startBoardScene(Driver& driver, LinkRecord& record);
 /// Stores the match, opens it without a main menu, and waits until the board takes touches.
 void openMatch(Driver& driver, const GamePtr& game);
 
+/// Lets a double click's time pass, after which the board that was opened or cleared for a new
+/// round takes taps again.
+void waitOutDoubleClick(Driver& driver);
+
 /// Turns the wheel until all of the board window is in view.
 void zoomOut(Driver& driver);
 

@@ -51,6 +51,7 @@ void oGridControl::open(GamePtr game) {
     bind();
     enabled = true;
     ignoreInputTime = openingDeafness;
+    sinceShown = 0;
     redrawFrames = 2;
 }
 
@@ -79,6 +80,7 @@ void oGridControl::update() {
     decayPitches();
     takeSymbols();
     ignoreInputTime -= frameClock.deltaTimeGameS;
+    sinceShown += frameClock.deltaTimeGameS;
     if (ignoreInputTime < 0 && hasInput()) handleTouches();
     animate();
     if (host.device.onPhone() && host.input.resumed()) {

@@ -28,7 +28,8 @@ public:
     void worldDraw() override;
     void overlayDraw() override;
 
-    /// Shows a match as it stands and enables the board. Screens use `enable_grid`.
+    /// Shows a match as it stands and enables the board. Screens use `enable_grid`. No touch moves
+    /// the board for a moment, and none plays on it for a double click's time.
     void open(GamePtr game);
     /// The player is leaving: ends a running reset, and writes unsaved moves.
     void leave();
@@ -52,7 +53,8 @@ public:
     /// Writes the other player's move into the match and shows it, with the win animation if it
     /// `endsRound`. True when it makes five in a row. A cell off the grid does nothing.
     bool showOpponentMove(Cell cell, Slot slot, bool endsRound);
-    /// Starts the wave that clears the shown pieces for the next round.
+    /// Starts the wave that clears the shown pieces for the next round. Like opening a match, it
+    /// makes the board deaf to presses for a double click's time.
     void startReset();
 
     [[nodiscard]] int gridWidth() const { return cells.pieceTypeGrid.width(); }
@@ -130,6 +132,7 @@ private:
     [[nodiscard]] bool hasInput() const;
     void handleTouches();
     [[nodiscard]] std::optional<Cell> aimedCell(const Touch& touch) const;
+    [[nodiscard]] bool pressedWellAfterShowing(const Touch& touch) const;
     void pressOrTap(const Touch& touch);
     void startPinch(int finger);
     void startPan(Touch& touch);
@@ -170,6 +173,9 @@ private:
     double dingPitch = 0;
 
     double ignoreInputTime = 0;
+    /// Game seconds since the board was shown: the match opened, or its pieces cleared for a new
+    /// round. The press that did either, and a second press of the same click, must play nothing.
+    double sinceShown = 0;
     Point lastPan;   ///< The panning finger, from the camera's corner.
     Point panSpeed;  ///< World units a frame.
     std::array<double, 5> panDiffsX{};

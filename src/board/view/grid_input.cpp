@@ -63,10 +63,20 @@ void oGridControl::handleTouches() {
 /// title bar and the players panel, where it can't be seen.
 std::optional<Cell> oGridControl::aimedCell(const Touch& touch) const {
     const Cell cell = cellAt(touch.position);
-    const bool aimed = touch.touchPressTime < longestTap && camera->covers(touch.positionGui) &&
-                       inside_grid(cell) && coord_inside_squares(touch.position) &&
-                       cell == cellAt(touch.press);
+    const bool aimed = touch.touchPressTime < longestTap && pressedWellAfterShowing(touch) &&
+                       camera->covers(touch.positionGui) && inside_grid(cell) &&
+                       coord_inside_squares(touch.position) && cell == cellAt(touch.press);
     return aimed ? std::optional(cell) : std::nullopt;
+}
+
+/// A press that went down before the board was shown, or less than a double click's time after, was
+/// meant for the button that showed it: the play-again button and the main menu's accept lie over
+/// the board, and a double click, or an impatient second tap, puts its second press where the board
+/// now is.
+bool oGridControl::pressedWellAfterShowing(const Touch& touch) const {
+    // Both clocks run on the same game seconds, so their difference is how long after the showing
+    // the touch went down; below zero, it was held already.
+    return sinceShown - touch.touchPressTime >= doubleClickSeconds;
 }
 
 void oGridControl::pressOrTap(const Touch& touch) {

@@ -197,6 +197,7 @@ void oGridControl::startReset() {
     if (!game_) return;
     if (!boundToGrid()) bind();
     resetting = true;
+    sinceShown = 0;
     scr_reset_animation_start(gridCentre(pieceGrid()));
 }
 
