@@ -12,6 +12,7 @@
 #include "screens/account/change_password_screen.h"
 #include "screens/account/delete_account_screen.h"
 #include "screens/account/forgot_password_popup.h"
+#include "screens/account/login_screen.h"
 #include "screens/settings_screen.h"
 #include "support/screen_steps.h"
 #include "ui/popup.h"
@@ -59,6 +60,33 @@ protected:
     void freshDevice() const {
         driver.writeSaved("save.json", R"({"showed_login":true})");
         driver.writeSaved("account.json", "{}");
+    }
+
+    /// The ways in which a user's session ends with the connection still open.
+    [[nodiscard]] std::vector<std::pair<const char*, std::function<void()>>> signOuts() {
+        return {
+            {"the user signs out",
+             [this] {
+                 openScreen<oMenuAccount>(driver);
+                 choose(driver, "logout");
+                 server.deliver("0C 01");
+             }},
+            {"the server signs the user out", [this] { server.deliver("0C 01"); }},
+        };
+    }
+
+    /// Signs in through the sign-in screen, on the connection that is open. What the session's
+    /// records make the client send is left to be taken.
+    void signInThroughTheScreen(const std::string& user, const std::vector<Record>& matches = {}) {
+        openScreen<oMenuLogin>(driver);
+        fillForm(driver, {"someone", "pässword"});
+        driver.tapTag("login");
+        server.deliver("06 00 01" + salt);
+        server.takeSent();
+        std::string reply = "06 01 01" + token + user + number(std::ssize(matches), 1);
+        for (const Record& record : matches) reply += record.notation();
+        server.deliver(reply + "00");
+        ASSERT_TRUE(account.signedIn);
     }
 
     static std::string takePopup() {
@@ -605,6 +633,61 @@ TEST_F(AccountMessagesTest, TheAnswerOnTheNextConnectionTakesAnUpdatesMarkOff) {
         if (test.type == MessageType::update_piece_type) {
             EXPECT_EQ(account.userPieceType, PieceStyle::Default);
         }
+        driver.quit();
+    }
+}
+
+// What waited for its answer at a sign-out was the signed-out user's. The server won't answer it
+// now; left waiting, it would stop the form's press for whoever signs in next. The second press
+// comes within the five seconds in which the first could still have had its answer.
+TEST_F(AccountMessagesTest, AFormWhoseRequestWaitedAtASignOutSendsAgainAfterTheNextSignIn) {
+    const auto changePassword = [&] {
+        openScreen<oMenuAccount>(driver);
+        choose(driver, "change_pass");
+        fillForm(driver, {"old", "k9#vT2-x", "k9#vT2-x"});
+        driver.tapTag("change");
+    };
+    for (const auto& [what, signOut] : signOuts()) {
+        SCOPED_TRACE(what);
+        freshDevice();
+        signIn();
+        server.takeSent();
+        changePassword();
+        ASSERT_THAT(server.takeSent(), packagesAre({"2B 00"}));
+        signOut();
+        ASSERT_FALSE(account.inAccount);
+
+        signInThroughTheScreen(userInfo());
+        changePassword();
+        EXPECT_THAT(server.takeSent(), packagesAre({"2B 00"}));
+        EXPECT_EQ(Driver::popupText(), "");
+        driver.quit();
+    }
+}
+
+// The worst that a change left waiting at a sign-out could do: go out in the next user's name.
+// Ann declines Bob's invitation and is signed out before its answer; then Bob signs in on the same
+// device, and his records still list the match, which he must keep.
+TEST_F(AccountMessagesTest, ARemovalThatWaitedAtASignOutIsNotSentForTheNextUser) {
+    const std::string bobInfo =
+        bobID + "'Bob' 00  00 01 'bob@example.org' 00  00000000 00000000 'en-US' 00";
+    const Record bobsInvitation{.otherID = annID, .otherName = "Ann", .state = 0};
+    for (const auto& [what, signOut] : signOuts()) {
+        SCOPED_TRACE(what);
+        freshDevice();
+        signIn({Record{.slot = 2, .state = 0}});
+        openFirstRow();
+        server.takeSent();
+        driver.tapTag("decline_game");
+        ASSERT_THAT(server.takeSent(), packagesAre({"97" + matchID}));
+        signOut();
+        ASSERT_FALSE(account.inAccount);
+
+        signInThroughTheScreen(bobInfo, {bobsInvitation});
+        idle(1);
+        EXPECT_THAT(server.takeSent(MessageType::game_remove), IsEmpty());
+        EXPECT_THAT(gameStore.activeGameList, ElementsAre(matchID));
+        EXPECT_EQ(account.userID, bobID);
         driver.quit();
     }
 }
