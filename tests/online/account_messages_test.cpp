@@ -12,6 +12,7 @@
 #include "screens/account/change_password_screen.h"
 #include "screens/account/delete_account_screen.h"
 #include "screens/account/forgot_password_popup.h"
+#include "screens/account/login_screen.h"
 #include "screens/settings_screen.h"
 #include "support/screen_steps.h"
 #include "ui/popup.h"
@@ -55,6 +56,39 @@ struct FilledChangeForm : FilledForm<ChangePasswordForm> {
 
 class AccountMessagesTest : public OnlineTest {
 protected:
+    /// For each case of a table: the device knows no account, and has its first settings again.
+    void freshDevice() const {
+        driver.writeSaved("save.json", R"({"showed_login":true})");
+        driver.writeSaved("account.json", "{}");
+    }
+
+    /// The ways in which a user's session ends with the connection still open.
+    [[nodiscard]] std::vector<std::pair<const char*, std::function<void()>>> signOuts() {
+        return {
+            {"the user signs out",
+             [this] {
+                 openScreen<oMenuAccount>(driver);
+                 choose(driver, "logout");
+                 server.deliver("0C 01");
+             }},
+            {"the server signs the user out", [this] { server.deliver("0C 01"); }},
+        };
+    }
+
+    /// Signs in through the sign-in screen, on the connection that is open. What the session's
+    /// records make the client send is left to be taken.
+    void signInThroughTheScreen(const std::string& user, const std::vector<Record>& matches = {}) {
+        openScreen<oMenuLogin>(driver);
+        fillForm(driver, {"someone", "pässword"});
+        driver.tapTag("login");
+        server.deliver("06 00 01" + salt);
+        server.takeSent();
+        std::string reply = "06 01 01" + token + user + number(std::ssize(matches), 1);
+        for (const Record& record : matches) reply += record.notation();
+        server.deliver(reply + "00");
+        ASSERT_TRUE(account.signedIn);
+    }
+
     static std::string takePopup() {
         std::string text = Driver::popupText();
         if (auto* popup = instance_find<oMenuPopup>()) popup->destroy();
@@ -476,6 +510,200 @@ TEST_F(AccountMessagesTest, APieceStyleChosenOfflineIsSentWhenTheSessionResumes)
     resumeSession({Record{}}, {});
     EXPECT_EQ(account.userPieceType, PieceStyle::Default);
     EXPECT_THAT(server.takeSent(MessageType::update_piece_type), IsEmpty());
+}
+
+/// A style that reached the server is not sent once more, whatever became of its answer, and its
+/// mark goes with the session that shows it there.
+TEST_F(AccountMessagesTest, APieceStyleThatTheResumedRecordHoldsIsNotSentAgain) {
+    struct Case {
+        const char* what;
+        bool sent;  ///< Whether it went out before the session was lost.
+    };
+    const Case cases[] = {
+        // The server took it, and its answer was lost with the connection.
+        {"sent, its answer lost", true},
+        // Chosen here while the session was away, and the same on another device meanwhile.
+        {"chosen while the session was away", false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        freshDevice();
+        signIn();
+        if (!test.sent) {
+            server.hangUp();
+            server.accept();
+        }
+        openScreen<oMenuAccount>(driver);
+        driver.turn(*instance_find<oMenuAccount>()->pieceSelector, -1);
+        choose(driver, "back");
+        EXPECT_THAT(server.takeSent(MessageType::update_piece_type),
+                    packagesAre(test.sent ? std::vector<std::string>{"21 03"}
+                                          : std::vector<std::string>{}));
+        if (test.sent) {
+            driver.wait(6);
+            ASSERT_FALSE(isConnected());
+            server.accept();
+        }
+        ASSERT_THAT(driver.readSaved("account.json"), testing::HasSubstr("piece_unsent"));
+
+        resumeSession({}, {}, userInfo("en-US", 3));
+        idle(1);
+        EXPECT_THAT(server.takeSent(MessageType::update_piece_type), IsEmpty());
+        EXPECT_EQ(account.userPieceType, PieceStyle::Cat);
+        EXPECT_THAT(driver.readSaved("account.json"), testing::Not(testing::HasSubstr("unsent")));
+
+        // Without its mark, the next session's record is the user's style: chosen elsewhere since.
+        server.hangUp();
+        server.accept();
+        resumeSession({}, {});
+        EXPECT_EQ(account.userPieceType, PieceStyle::Default);
+        EXPECT_THAT(server.takeSent(MessageType::update_piece_type), IsEmpty());
+        driver.quit();
+    }
+}
+
+/// An account known from the file is the user's before its session is back, so the language chosen
+/// meanwhile is the account's, and the session takes it to the server.
+TEST_F(AccountMessagesTest, ALanguageChosenBeforeTheSessionIsBackIsSentOnceItIs) {
+    for (const bool connected : {false, true}) {
+        SCOPED_TRACE(connected ? "connected, the session not yet back" : "not connected");
+        freshDevice();
+        signIn();
+        driver.quit();
+        driver.start();
+        if (connected) server.accept();
+        ASSERT_TRUE(account.inAccount && !account.signedIn);
+        openScreen<oMenuSettings>(driver);
+        driver.turn(*instance_find<oMenuSettings>()->languageSelector, 1);
+        const std::string chosen = settings.currentLanguage;
+        ASSERT_NE(chosen, "en-US");
+        choose(driver, "back");
+        if (!connected) server.accept();
+        EXPECT_THAT(server.takeSent(), IsEmpty());
+
+        resumeSession({}, {});
+        idle(1);
+        EXPECT_EQ(settings.currentLanguage, chosen);
+        EXPECT_THAT(server.takeSent(MessageType::update_language),
+                    packagesAre({"2F '" + chosen + "' 00"}));
+        server.deliver("30 01");
+        EXPECT_THAT(driver.readSaved("account.json"), testing::Not(testing::HasSubstr("unsent")));
+        driver.quit();
+    }
+}
+
+/// An update whose connection is given up gets no answer there. It is sent again on the next, and
+/// the one answer that comes on that takes its mark off: a later session that kept the mark would
+/// send it yet again, over what the user has chosen elsewhere since.
+TEST_F(AccountMessagesTest, TheAnswerOnTheNextConnectionTakesAnUpdatesMarkOff) {
+    struct Case {
+        const char* what;
+        /// Makes the change on its screen and leaves it; gives the package that it sends.
+        std::function<std::string()> change;
+        MessageType type;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"piece style",
+         [&] {
+             openScreen<oMenuAccount>(driver);
+             driver.turn(*instance_find<oMenuAccount>()->pieceSelector, -1);
+             choose(driver, "back");
+             return std::string("21 03");
+         },
+         MessageType::update_piece_type, "22 01"},
+        {"language",
+         [&] {
+             openScreen<oMenuSettings>(driver);
+             driver.turn(*instance_find<oMenuSettings>()->languageSelector, 1);
+             choose(driver, "back");
+             return "2F '" + settings.currentLanguage + "' 00";
+         },
+         MessageType::update_language, "30 01"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        freshDevice();
+        signIn();
+        const std::string sent = test.change();
+        EXPECT_THAT(server.takeSent(test.type), packagesAre({sent}));
+        driver.wait(6);
+        ASSERT_FALSE(isConnected());
+
+        server.accept();
+        resumeSession({}, {});
+        EXPECT_THAT(server.takeSent(test.type), packagesAre({sent}));
+        server.deliver(test.answer);
+        idle(1);
+        EXPECT_THAT(driver.readSaved("account.json"), testing::Not(testing::HasSubstr("unsent")));
+
+        // The server has it; the user then went back to the old one on another device.
+        driver.quit();
+        driver.start();
+        server.accept();
+        resumeSession({}, {});
+        idle(1);
+        EXPECT_THAT(server.takeSent(test.type), IsEmpty());
+        if (test.type == MessageType::update_piece_type) {
+            EXPECT_EQ(account.userPieceType, PieceStyle::Default);
+        }
+        driver.quit();
+    }
+}
+
+// What waited for its answer at a sign-out was the signed-out user's. The server won't answer it
+// now; left waiting, it would stop the form's press for whoever signs in next. The second press
+// comes within the five seconds in which the first could still have had its answer.
+TEST_F(AccountMessagesTest, AFormWhoseRequestWaitedAtASignOutSendsAgainAfterTheNextSignIn) {
+    const auto changePassword = [&] {
+        openScreen<oMenuAccount>(driver);
+        choose(driver, "change_pass");
+        fillForm(driver, {"old", "k9#vT2-x", "k9#vT2-x"});
+        driver.tapTag("change");
+    };
+    for (const auto& [what, signOut] : signOuts()) {
+        SCOPED_TRACE(what);
+        freshDevice();
+        signIn();
+        server.takeSent();
+        changePassword();
+        ASSERT_THAT(server.takeSent(), packagesAre({"2B 00"}));
+        signOut();
+        ASSERT_FALSE(account.inAccount);
+
+        signInThroughTheScreen(userInfo());
+        changePassword();
+        EXPECT_THAT(server.takeSent(), packagesAre({"2B 00"}));
+        EXPECT_EQ(Driver::popupText(), "");
+        driver.quit();
+    }
+}
+
+// The worst that a change left waiting at a sign-out could do: go out in the next user's name.
+// Ann declines Bob's invitation and is signed out before its answer; then Bob signs in on the same
+// device, and his records still list the match, which he must keep.
+TEST_F(AccountMessagesTest, ARemovalThatWaitedAtASignOutIsNotSentForTheNextUser) {
+    const std::string bobInfo =
+        bobID + "'Bob' 00  00 01 'bob@example.org' 00  00000000 00000000 'en-US' 00";
+    const Record bobsInvitation{.otherID = annID, .otherName = "Ann", .state = 0};
+    for (const auto& [what, signOut] : signOuts()) {
+        SCOPED_TRACE(what);
+        freshDevice();
+        signIn({Record{.slot = 2, .state = 0}});
+        openFirstRow();
+        server.takeSent();
+        driver.tapTag("decline_game");
+        ASSERT_THAT(server.takeSent(), packagesAre({"97" + matchID}));
+        signOut();
+        ASSERT_FALSE(account.inAccount);
+
+        signInThroughTheScreen(bobInfo, {bobsInvitation});
+        idle(1);
+        EXPECT_THAT(server.takeSent(MessageType::game_remove), IsEmpty());
+        EXPECT_THAT(gameStore.activeGameList, ElementsAre(matchID));
+        EXPECT_EQ(account.userID, bobID);
+        driver.quit();
+    }
 }
 
 TEST_F(AccountMessagesTest, ARefusedTokenClosesThePopupThatSaidThatTheServerWasOutOfReach) {

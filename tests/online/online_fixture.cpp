@@ -16,8 +16,9 @@ std::string repeated(const std::string& notation, int times) {
     return all;
 }
 
-std::string userInfo(const std::string& language) {
-    return annID + "'Ann' 00  00 01 'ann@example.org' 00  07000000 03000000 '" + language + "' 00";
+std::string userInfo(const std::string& language, int style) {
+    return annID + "'Ann' 00" + number(style, 1) + "01 'ann@example.org' 00  07000000 03000000 '" +
+           language + "' 00";
 }
 
 std::string chatMessage(const std::string& sender, std::int64_t stamp, const std::string& text) {
@@ -70,8 +71,8 @@ void OnlineTest::signIn(const std::vector<Record>& matches,
 }
 
 void OnlineTest::resumeSession(const std::vector<Record>& matches,
-                               const std::vector<std::string>& chatIDs) {
-    std::string reply = "04 01" + number(serverTime, 8) + userInfo();
+                               const std::vector<std::string>& chatIDs, const std::string& user) {
+    std::string reply = "04 01" + number(serverTime, 8) + user;
     reply += number(std::ssize(matches), 1);
     for (const Record& record : matches) reply += record.notation();
     reply += number(std::ssize(chatIDs), 1);

@@ -29,8 +29,8 @@ inline constexpr std::int64_t serverTime = TestClock::defaultStart * 1000;
 [[nodiscard]] std::string number(std::int64_t value, int size);
 [[nodiscard]] std::string repeated(const std::string& notation, int times);
 
-/// Ann, with the default style, 7 wins and 3 losses.
-[[nodiscard]] std::string userInfo(const std::string& language = "en-US");
+/// Ann, with this piece style (0 is the default), 7 wins and 3 losses.
+[[nodiscard]] std::string userInfo(const std::string& language = "en-US", int style = 0);
 [[nodiscard]] std::string chatMessage(const std::string& sender, std::int64_t stamp,
                                       const std::string& text);
 
@@ -67,8 +67,9 @@ protected:
     /// Starts the program, and signs Ann in with these matches and chats.
     void signIn(const std::vector<Record>& matches = {},
                 const std::vector<std::string>& chatIDs = {});
-    /// Signs Ann in on the connection that is open.
-    void resumeSession(const std::vector<Record>& matches, const std::vector<std::string>& chatIDs);
+    /// Signs Ann in on the connection that is open, with the server's record of her.
+    void resumeSession(const std::vector<Record>& matches, const std::vector<std::string>& chatIDs,
+                       const std::string& user = userInfo());
     /// Signs Ann in, and opens a match whose board holds these moves.
     void play(const Record& record = {}, const std::vector<Cell>& moves = {});
     /// Opens a match from the main menu, which lists only that one.
