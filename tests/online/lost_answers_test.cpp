@@ -33,7 +33,7 @@ protected:
 TEST_F(LostAnswersTest, AMoveIsHeldAgainstTheRecordsOfTheResumedSession) {
     struct Case {
         const char* what;
-        Record record;
+        std::optional<Record> record;
         bool sentAgain;
         bool stays;
     };
@@ -44,6 +44,9 @@ TEST_F(LostAnswersTest, AMoveIsHeldAgainstTheRecordsOfTheResumedSession) {
         {"made", Record{.turn = 2, .turnCount = 3}, false, true},
         // The round ended on the server without it: it can't be made any more.
         {"no longer allowed", Record{.state = 2}, false, false},
+        // Bob removed the match meanwhile; its board request brings the removal, and nothing is
+        // said of the move.
+        {"the match has gone", std::nullopt, false, false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -52,7 +55,7 @@ TEST_F(LostAnswersTest, AMoveIsHeldAgainstTheRecordsOfTheResumedSession) {
         ASSERT_THAT(server.takeSent(), packagesAre({"8D" + matchID + "05 05"}));
         giveUp();
         EXPECT_EQ(Driver::popupCount(), 0);
-        resumeSession({test.record}, {});
+        resumeSession(test.record ? std::vector{*test.record} : std::vector<Record>{}, {});
         idle(1);
 
         const std::vector<Bytes> moves = server.takeSent(MessageType::game_piece_place);
@@ -65,8 +68,10 @@ TEST_F(LostAnswersTest, AMoveIsHeldAgainstTheRecordsOfTheResumedSession) {
         if (test.stays) {
             EXPECT_EQ(match().turn, Slot::Ring);
             EXPECT_EQ(Driver::popupCount(), 0);
-        } else {
+        } else if (test.record) {
             EXPECT_EQ(Driver::popupText(), localize("menu_main", "change_taken_back"));
+        } else {
+            EXPECT_EQ(Driver::popupCount(), 0);
         }
         driver.quit();
     }
