@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "dev_server/channel.h"
-#include "support/dev_server.h"
+#include "two_users.h"
 
 namespace kestrow::test {
 namespace {
@@ -164,6 +164,23 @@ TEST(ServerConnection, AHushedConnectionFailsWhileOthersAndLaterOnesAreServed) {
         ASSERT_EQ(again.signIn("Alice"), 1);
         EXPECT_EQ(again.ask(package_create(ping).u64(2)).u64(), 2U) << static_cast<int>(mode);
     }
+}
+
+using ServerSessions = TwoUsers;
+
+// The client resumes once it has given up its connection, and nothing sent on that one may count
+// after the new session has begun. Other clients of the user keep their own sessions.
+TEST_F(ServerSessions, ResumingClosesTheOtherConnectionsOfTheTokenAndNoOthers) {
+    Peer elsewhere = server.connect();
+    ASSERT_EQ(elsewhere.signIn("Alice"), 1);
+    Peer again(server.port());
+    ASSERT_EQ(again.resume(DevServer::publicKey(), alice.identity()).u8(), 1);
+    EXPECT_TRUE(alice.awaitClose());
+
+    const std::string match = bob.invite("Alice");
+    EXPECT_EQ(again.awaitRecord(), match);
+    EXPECT_EQ(elsewhere.awaitRecord(), match);
+    EXPECT_EQ(elsewhere.ask(package_create(ping).u64(3)).u64(), 3U);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ public:
         std::error_code ignored;
         socket_.set_option(tcp::no_delay(true), ignored);
         session_.send = [this](ByteView package) { send(package); };
+        session_.end = [this] { close(); };
         service_.world.sessions.insert(&session_);
     }
     ~Connection() { service_.world.sessions.erase(&session_); }
@@ -55,7 +56,11 @@ public:
                                 });
     }
 
+    /// Also drops whatever has been read and not yet handled, so nothing more of this connection is
+    /// handled from here on, even if a read that has already finished is still to be taken.
     void close() {
+        ended_ = true;
+        channel_.forget();
         std::error_code ignored;
         socket_.close(ignored);
         timer_.cancel();
@@ -65,11 +70,17 @@ private:
     enum class Stage { Opening, Serving, TooOld };
 
     void take(ByteView bytes) {
+        if (ended_) return;
+        handleAll(bytes);
+        if (!ended_) read();
+    }
+
+    void handleAll(ByteView bytes) {
         try {
             channel_.receive(bytes);
-            while (socket_.is_open()) {
+            while (!ended_) {
                 const std::optional<Bytes> package = channel_.nextPackage();
-                if (!package) return read();
+                if (!package) return;
                 if (hush_ != Server::Hush::Unheard) handle(*package);
             }
         } catch (const DecodeError& error) {
@@ -89,6 +100,7 @@ private:
     }
 
     void send(ByteView package) {
+        if (ended_) return;
         if (!hush_) return transmit(package);
         switch (*hush_) {
             case Server::Hush::AnswersLate: return sendLate(package);
@@ -116,11 +128,11 @@ private:
             late_.pop_front();
             transmit(package);
         }
-        if (!late_.empty() && socket_.is_open()) awaitLate();
+        if (!late_.empty() && !ended_) awaitLate();
     }
 
     void transmit(ByteView package) {
-        if (!socket_.is_open()) return;
+        if (ended_) return;
         if (waiting_.size() > maxBacklog) return drop("the client doesn't read");
         const Bytes frame = channel_.frame(package);
         waiting_.insert(waiting_.end(), frame.begin(), frame.end());
@@ -160,6 +172,7 @@ private:
         Clock::time_point due;
         Bytes package;
     };
+    bool ended_ = false;
     std::optional<Server::Hush> hush_;
     std::chrono::milliseconds delay_{};
     asio::steady_timer timer_{socket_.get_executor()};

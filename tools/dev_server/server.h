@@ -34,7 +34,7 @@ public:
 
     [[nodiscard]] int port() const;
 
-    /// Serves until `stop`.
+    /// Serves until `stop`, on this thread alone, so requests are handled one at a time.
     void run();
 
     // Any thread may call these.
