@@ -46,6 +46,8 @@ public:
               std::chrono::milliseconds delay = {}) {
         server_.hush(userName, mode, delay);
     }
+    /// Whether a connection still holds requests that it may hand on; see `server::Server::Hush`.
+    [[nodiscard]] bool holdsRequests() const { return server_.holdsRequests(); }
 
 private:
     TemporaryFolder dataFolder_;
