@@ -70,7 +70,7 @@ TEST_F(ServerAccounts, SigningInNeedsThePassword) {
 TEST_F(ServerAccounts, ATokenResumesUntilItsOwnerSignsOut) {
     alice.ask(package_create(update_piece_type).u8(3));
     alice.ask(package_create(update_language).text("sv-SE"));
-    Fields reply = resume(alice.identity().token);
+    Fields reply = resume(alice);
     EXPECT_EQ(reply.u8(), 1);
     EXPECT_EQ(reply.skip(8).guid(), alice.id());
     EXPECT_EQ(reply.text(), "Alice");
@@ -81,7 +81,7 @@ TEST_F(ServerAccounts, ATokenResumesUntilItsOwnerSignsOut) {
 
     EXPECT_EQ(alice.ask(package_create(logout)).u8(), 1);
     EXPECT_THROW(alice.invite("Bob"), std::runtime_error);
-    Fields refusal = resume(alice.identity().token);
+    Fields refusal = resume(alice);
     EXPECT_EQ(refusal.u8(), 0);
     EXPECT_EQ(refusal.remaining(), 8U);
 }
@@ -94,8 +94,8 @@ TEST_F(ServerAccounts, ANewPasswordNeedsTheOldOneAndSignsOtherClientsOut) {
 
     EXPECT_EQ(changePassword(alice, Peer::usualPassword, "new"), 1);
     EXPECT_TRUE(wasSent(elsewhere, logout_reply));
-    EXPECT_EQ(resume(elsewhere.identity().token).u8(), 0);
-    EXPECT_EQ(resume(alice.identity().token).u8(), 1);
+    EXPECT_EQ(resume(elsewhere).u8(), 0);
+    EXPECT_EQ(resume(alice).u8(), 1);
     EXPECT_EQ(elsewhere.signIn("Alice"), 3);
     EXPECT_EQ(elsewhere.signIn("Alice", "new"), 1);
 }
@@ -133,7 +133,7 @@ TEST_F(ServerAccounts, DeletionNeedsThePasswordAndTakesMatchesAndChatsAlong) {
 
     EXPECT_TRUE(wasSent(elsewhere, logout_reply));
     EXPECT_FALSE(elsewhere.move(match, {0, 0}));
-    EXPECT_EQ(resume(alice.identity().token).u8(), 0);
+    EXPECT_EQ(resume(alice).u8(), 0);
     EXPECT_EQ(alice.signUp("Alice", "Alice@example.org", "again"), 1);
 }
 

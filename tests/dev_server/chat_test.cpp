@@ -24,9 +24,7 @@ protected:
         return contents;
     }
 
-    std::uint64_t readStampOf(const Peer& user) const {
-        return listsOf(user).skip(1 + 1 + 16).u64();
-    }
+    std::uint64_t readStampOf(Peer& user) const { return listsOf(user).skip(1 + 1 + 16).u64(); }
 };
 
 TEST_F(ServerChat, EachUserKnowsTheChatByTheOthersID) {

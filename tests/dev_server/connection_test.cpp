@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "dev_server/channel.h"
-#include "support/dev_server.h"
+#include "two_users.h"
 
 namespace kestrow::test {
 namespace {
@@ -164,6 +164,92 @@ TEST(ServerConnection, AHushedConnectionFailsWhileOthersAndLaterOnesAreServed) {
         ASSERT_EQ(again.signIn("Alice"), 1);
         EXPECT_EQ(again.ask(package_create(ping).u64(2)).u64(), 2U) << static_cast<int>(mode);
     }
+}
+
+// With no token of its own resumed, nothing closes the held connection: what it held is handled
+// once the user has a new session, and whoever waits on it is answered.
+TEST(ServerConnection, HeldRequestsAreHandledOnceTheUserHasANewSession) {
+    for (const bool clientGone : {false, true}) {
+        SCOPED_TRACE(clientGone ? "the client has gone" : "the client waits");
+        DevServer server;
+        std::optional<Peer> alice = server.signUp("Alice");
+        Peer bob = server.signUp("Bob");
+        server.hush("Alice", server::Server::Hush::RequestsHeld);
+        alice->send(package_create(game_create).text("Bob").s8(11));
+        if (clientGone) alice.reset();
+        bob.sync();
+        EXPECT_FALSE(bob.has(game_info_reply));
+        EXPECT_TRUE(server.holdsRequests());
+
+        Peer elsewhere = server.connect();
+        ASSERT_EQ(elsewhere.signIn("Alice"), 1);
+        EXPECT_FALSE(bob.awaitRecord().empty());
+        if (!clientGone) {
+            EXPECT_EQ(alice->await(game_create_reply).u8(), 1);
+            EXPECT_EQ(alice->ask(package_create(ping).u64(4)).u64(), 4U);
+        }
+        elsewhere.sync();  // The notice may go out before the server has done with what was held.
+        EXPECT_FALSE(server.holdsRequests());
+    }
+}
+
+class ServerSessions : public TwoUsers {
+protected:
+    /// Takes every package of that type that has come to Bob by now, and counts those that
+    /// `counts`.
+    int bobsPackages(MessageType type, const std::function<bool(Fields&)>& counts) {
+        bob.sync();
+        int counted = 0;
+        while (bob.has(type)) {
+            Fields package = bob.await(type);
+            if (counts(package)) ++counted;
+        }
+        return counted;
+    }
+};
+
+// The client resumes once it has given up its connection, and nothing sent on that one may count
+// after the new session has begun. Other clients of the user keep their own sessions.
+TEST_F(ServerSessions, ResumingClosesTheOtherConnectionsOfTheTokenAndNoOthers) {
+    Peer elsewhere = server.connect();
+    ASSERT_EQ(elsewhere.signIn("Alice"), 1);
+    Peer again(server.port());
+    ASSERT_EQ(again.resume(DevServer::publicKey(), alice.identity()).u8(), 1);
+    EXPECT_TRUE(alice.awaitClose());
+
+    const std::string match = bob.invite("Alice");
+    EXPECT_EQ(again.awaitRecord(), match);
+    EXPECT_EQ(elsewhere.awaitRecord(), match);
+    EXPECT_EQ(elsewhere.ask(package_create(ping).u64(3)).u64(), 3U);
+}
+
+// A relay may hold what a client sent until the client has given up the connection and resumed
+// on another. Handled then, it would count after the new session's own requests: a message that
+// the resumed history lacked, and that the client sends again; an invitation that the client was
+// told had failed, and that the user makes again.
+TEST_F(ServerSessions, WhatAReplacedConnectionHeldIsNeverHandled) {
+    ASSERT_EQ(alice.remove(startMatch()), 1);  // Their chat outlasts it.
+    const std::string text = "Still there?";
+    server.hush("Alice", server::Server::Hush::RequestsHeld);
+    alice.send(packageWithID(chat_message, bob.id()).u64(1).text(text));
+    alice.send(package_create(game_create).text("Bob").s8(11));
+    // Ends the connection once the server has handled all before it, should it hand that on.
+    alice.sendRaw(Bytes{0, 0});
+
+    Peer again(server.port());
+    ASSERT_EQ(again.resume(DevServer::publicKey(), alice.identity()).u8(), 1);
+    EXPECT_TRUE(alice.awaitClose());
+    EXPECT_FALSE(server.holdsRequests());
+    EXPECT_FALSE(alice.has(chat_message_reply));
+    EXPECT_FALSE(alice.has(game_create_reply));
+
+    EXPECT_EQ(again.chat(bob.id(), text), 1);
+    const std::string match = again.invite("Bob");
+    const auto sayingIt = [&](Fields& notice) { return notice.skip(16 + 16 + 8).text() == text; };
+    EXPECT_EQ(bobsPackages(chat_message_sent, sayingIt), 1);
+    const auto any = [](Fields&) { return true; };
+    EXPECT_EQ(bobsPackages(game_info_reply, any), 1);
+    EXPECT_EQ(listsOf(bob).u8(), 1) << "matches between them";
 }
 
 }  // namespace

@@ -40,6 +40,16 @@ protected:
         }
     }
 
+    /// The record that follows the refusal of a move, read as `readRecord` does.
+    static Numbers recordAfterRefusal(Peer& mover, const std::string& match, Cell cell) {
+        EXPECT_FALSE(mover.move(match, cell));
+        Fields record = mover.await(game_info_reply);
+        EXPECT_EQ(record.u8(), 1);
+        Fields id = record;
+        EXPECT_EQ(id.guid(), match);
+        return readRecord(record);
+    }
+
     static Grid boardOf(Peer& peer, const std::string& match) {
         Fields reply = peer.ask(packageWithID(game_board_data, match));
         const int side = reply.skip(16).u8();
@@ -53,7 +63,7 @@ TEST_F(ServerMatches, AnInvitationReachesTheOtherUserAndOnlyTheyCanAcceptIt) {
     const std::string match = alice.invite(" bob ", -1);
     EXPECT_EQ(readRecord(bob.await(game_info_reply).skip(1)),
               (Numbers{2, 0, 2, 0, 0, 0, 255, 255, 69, 1}));
-    EXPECT_FALSE(bob.move(match, {0, 0}));
+    EXPECT_EQ(recordAfterRefusal(bob, match, {0, 0}), (Numbers{2, 0, 2, 0, 0, 0, 255, 255, 69, 1}));
     EXPECT_EQ(alice.accept(match), 0);
 
     EXPECT_EQ(bob.accept(match), 1);
@@ -70,12 +80,16 @@ TEST_F(ServerMatches, AnInvitationNeedsAnotherPlayerAndAKnownSize) {
     EXPECT_FALSE(wasSent(bob, game_info_reply));
 }
 
+// The client shows a move before the server has judged it. After a refusal it takes whose turn it
+// is and the count from the record that follows, and the board that it downloads settles the piece.
 TEST_F(ServerMatches, AMoveMustBeInTurnAndOnAnEmptyCellOfTheBoard) {
     const std::string match = startMatch();
-    EXPECT_FALSE(alice.move(match, {0, 0}));
-    EXPECT_FALSE(bob.move(match, {11, 0}));
+    EXPECT_EQ(recordAfterRefusal(alice, match, {0, 0}),
+              (Numbers{1, 1, 2, 1, 0, 0, 255, 255, 11, 0}));
+    EXPECT_EQ(recordAfterRefusal(bob, match, {11, 0}),
+              (Numbers{2, 1, 2, 1, 0, 0, 255, 255, 11, 0}));
     EXPECT_TRUE(bob.move(match, {10, 3}));
-    EXPECT_FALSE(alice.move(match, {10, 3}));
+    EXPECT_EQ(recordAfterRefusal(alice, match, {10, 3}), (Numbers{1, 1, 1, 2, 0, 0, 10, 3, 11, 0}));
 
     EXPECT_EQ(readMove(alice.await(game_piece_placed)), (Numbers{10, 3, 2, 1, 2, 1}));
     EXPECT_FALSE(wasSent(bob, game_piece_placed));
@@ -94,7 +108,7 @@ TEST_F(ServerMatches, TheWinnerKeepsTheTurnAndTheLoserStartsTheNextRound) {
     EXPECT_EQ((Numbers{reply.u8(), reply.skip(8).s32(), reply.u8(), reply.s32(), reply.s32()}),
               (Numbers{0, 10, 2, 1, 0}));
     EXPECT_EQ(readMove(alice.await(game_piece_placed)), (Numbers{4, 0, 2, 2, 10, 2, 0, 1}));
-    EXPECT_FALSE(bob.move(match, {9, 9}));
+    EXPECT_EQ(recordAfterRefusal(bob, match, {9, 9}), (Numbers{2, 2, 2, 10, 0, 1, 4, 0, 11, 0}));
 
     bob.send(packageWithID(game_restart, match));
     EXPECT_EQ(readRecord(bob.await(game_info_reply).skip(1)),

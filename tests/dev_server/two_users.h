@@ -18,17 +18,18 @@ protected:
         return match;
     }
 
-    /// The reply to a new connection with that token.
-    Fields resume(const SessionToken& token) const {
-        Peer peer(server.port());
-        peer.open(DevServer::publicKey(),
-                  package_create(MessageType::connect_token).u32(APIversion).bytes(token));
-        return peer.await(MessageType::connect_token_reply);
+    /// Resumes the user's session on a new connection, which takes the place of `user` as a
+    /// client's does when it comes back. Gives the reply.
+    Fields resume(Peer& user) const {
+        Peer again(server.port());
+        Fields reply = again.resume(DevServer::publicKey(), user.identity());
+        user = std::move(again);
+        return reply;
     }
 
     /// The same, read up to its list of matches.
-    Fields listsOf(const Peer& user) const {
-        Fields reply = resume(user.identity().token);
+    Fields listsOf(Peer& user) const {
+        Fields reply = resume(user);
         reply.skip(1 + 8 + 16).text();
         reply.skip(2).text();
         reply.skip(8).text();

@@ -5,6 +5,7 @@
 #include "board/game_store.h"
 #include "board/screen/game_control.h"
 #include "dev_server/dispatch.h"
+#include "foundation/localization.h"
 #include "foundation/strings.h"
 #include "online/chat/panel.h"
 #include "online/connection.h"
@@ -98,6 +99,34 @@ protected:
         return counted;
     }
 
+    /// Ann's messages to Bob with that text, in her chat.
+    [[nodiscard]] std::vector<SharedMessage> annsCopiesOf(const std::string& text) const {
+        std::vector<SharedMessage> found;
+        if (!chats.contains(bob.id())) return found;
+        std::ranges::copy_if(
+            chats.at(bob.id()).messages, std::back_inserter(found),
+            [&](const SharedMessage& message) { return message->content == text; });
+        return found;
+    }
+
+    /// How many messages with that text have come to Bob by now, taking them.
+    int bobsCopiesOf(const std::string& text) {
+        return bobsNotices(MessageType::chat_message_sent,
+                           [&](Fields& notice) { return notice.skip(16 + 16 + 8).text() == text; });
+    }
+
+    void openChat() {
+        driver.tapTag("chat");
+        driver.wait(1);
+    }
+
+    void openNewGame(const std::string& name) {
+        driver.wait(1);
+        driver.tapTag("newGame");
+        driver.wait(1);
+        driver.fill(*input_stack_top()->textboxes.at(0), name);
+    }
+
     /// Waits for the client to give up the connection and resume its session. `watch` looks at
     /// every frame meanwhile.
     void heal(const std::function<void()>& watch = [] {}) {
@@ -135,10 +164,7 @@ TEST_F(OnlinePlay, ResumesTheStoredSessionRegistersItsPushIdAndLogsNoSecret) {
 }
 
 TEST_F(OnlinePlay, InvitesBobWhoAcceptsAndOpens) {
-    driver.wait(1);
-    driver.tapTag("newGame");
-    driver.wait(1);
-    driver.fill(*input_stack_top()->textboxes.at(0), "Bob");
+    openNewGame("Bob");
     driver.tapTag("play");
     match = bobReceives(MessageType::game_info_reply).skip(1).guid();
     awaitBoard();
@@ -264,10 +290,7 @@ TEST_F(OnlinePlay, AConnectionCutInMidMatchHealsByItself) {
 }
 
 TEST_F(OnlinePlay, PressesOnASlowServerMakeOneInvitation) {
-    driver.wait(1);
-    driver.tapTag("newGame");
-    driver.wait(1);
-    driver.fill(*input_stack_top()->textboxes.at(0), "Bob");
+    openNewGame("Bob");
     server.hush("Ann", Hush::AnswersLate, std::chrono::seconds(3));
     for (int press = 0; press < 3; ++press) driver.tapTag("play");
     await([] { return instance_find<oMenuNewGame>() == nullptr; });
@@ -284,17 +307,9 @@ class OnlinePlayThroughAFailure : public OnlinePlay, public testing::WithParamIn
 
 TEST_P(OnlinePlayThroughAFailure, AMessageArrivesOnceAndIsShownOnceConfirmed) {
     startMatch();
-    driver.tapTag("chat");
-    driver.wait(1);
+    openChat();
     const std::string text = "Still there?";
-    const auto copies = [&] {
-        std::vector<SharedMessage> found;
-        if (!chats.contains(bob.id())) return found;
-        std::ranges::copy_if(
-            chats.at(bob.id()).messages, std::back_inserter(found),
-            [&](const SharedMessage& message) { return message->content == text; });
-        return found;
-    };
+    const auto copies = [&] { return annsCopiesOf(text); };
     const auto confirmed = [](const SharedMessage& message) { return message->confirmed; };
 
     driver.fill(*panel().textBoxInput, text);
@@ -310,9 +325,7 @@ TEST_P(OnlinePlayThroughAFailure, AMessageArrivesOnceAndIsShownOnceConfirmed) {
     });
     EXPECT_TRUE(keptInView);
     awaitAnswers();
-    EXPECT_EQ(bobsNotices(MessageType::chat_message_sent,
-                          [&](Fields& notice) { return notice.skip(16 + 16 + 8).text() == text; }),
-              1);
+    EXPECT_EQ(bobsCopiesOf(text), 1);
     EXPECT_EQ(copies().size(), 1);
     EXPECT_TRUE(std::ranges::all_of(copies(), confirmed));
     driver.wait(0.5);
@@ -354,6 +367,56 @@ INSTANTIATE_TEST_SUITE_P(Hushed, OnlinePlayThroughAFailure,
                          [](const testing::TestParamInfo<Hush>& hushed) {
                              return hushed.param == Hush::Unheard ? "Unheard" : "AnswerLost";
                          });
+
+/// A relay holds all that Ann sends, until her client has given up the connection and resumed its
+/// session on another; then it delivers it. The new session must not find it counted after its own
+/// requests.
+class OnlinePlayThroughAHeldConnection : public OnlinePlay {
+protected:
+    /// Long enough for the resumed session to settle what was under way before the relay delivers.
+    static constexpr std::chrono::seconds heldFor{3};
+
+    void holdAnnsRequests() { server.hush("Ann", Hush::RequestsHeld, heldFor); }
+
+    /// Waits until the server has dealt with all that Ann has sent on any connection.
+    void awaitAllAnswers() {
+        await([&] { return !server.holdsRequests(); });
+        awaitAnswers();
+    }
+};
+
+TEST_F(OnlinePlayThroughAHeldConnection, AMessageReachesTheFriendOnce) {
+    startMatch();
+    openChat();
+    const std::string text = "Still there?";
+    driver.fill(*panel().textBoxInput, text);
+    holdAnnsRequests();
+    driver.tapTag("send");
+    heal();
+    await([&] {
+        return std::ranges::any_of(annsCopiesOf(text),
+                                   [](const SharedMessage& message) { return message->confirmed; });
+    });
+    awaitAllAnswers();
+    EXPECT_EQ(bobsCopiesOf(text), 1);
+    EXPECT_EQ(annsCopiesOf(text).size(), 1);
+}
+
+TEST_F(OnlinePlayThroughAHeldConnection, AnInvitationPressedAgainAfterTheFailureMakesOneMatch) {
+    openNewGame("Bob");
+    holdAnnsRequests();
+    driver.tapTag("play");
+    await([] { return Driver::popupText() == localize("menu_main", "failed_connection"); });
+    await([] { return isConfirmedConnected(); });
+    driver.tapTag("ok");
+    driver.wait(0.5);
+    driver.tapTag("play");
+    await([] { return instance_find<oMenuNewGame>() == nullptr; });
+
+    awaitAllAnswers();
+    EXPECT_EQ(bobsNotices(MessageType::game_info_reply, [](Fields&) { return true; }), 1);
+    EXPECT_EQ(gameStore.activeGameList.size(), 1);
+}
 
 }  // namespace
 }  // namespace kestrow::test

@@ -50,6 +50,8 @@ public:
               std::chrono::milliseconds delay = {}) {
         server_.hush(userName, mode, delay);
     }
+    /// Whether a connection still holds requests that it may hand on; see `server::Server::Hush`.
+    [[nodiscard]] bool holdsRequests() const { return server_.holdsRequests(); }
 
 private:
     /// Set before the server's thread starts, and put back after it has ended.

@@ -64,6 +64,17 @@ Peer::Peer(Peer&& other) noexcept
       inbox_(std::move(other.inbox_)),
       identity_(std::move(other.identity_)) {}
 
+Peer& Peer::operator=(Peer&& other) noexcept {
+    Peer old(std::move(*this));
+    socket_ = std::exchange(other.socket_, -1);
+    closed_ = other.closed_;
+    key_ = other.key_;
+    gatherer_ = std::move(other.gatherer_);
+    inbox_ = std::move(other.inbox_);
+    identity_ = std::move(other.identity_);
+    return *this;
+}
+
 Peer::~Peer() {
     if (socket_ >= 0) ::close(socket_);
 }
@@ -81,6 +92,13 @@ int Peer::signIn(const std::string& nameOrEmail, const std::string& password) {
     if (const int result = first.skip(1).u8(); result != 1) return result;
     const Digest proof = passwordProof(first.bytes(saltSize), password);
     return finishSignIn(ask(package_create(MessageType::login).u8(1).bytes(proof).flag(false)));
+}
+
+Fields Peer::resume(std::string_view publicKey, const Identity& identity) {
+    open(publicKey,
+         package_create(MessageType::connect_token).u32(APIversion).bytes(identity.token));
+    identity_ = identity;
+    return await(MessageType::connect_token_reply);
 }
 
 int Peer::finishSignIn(Fields reply) {

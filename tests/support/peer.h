@@ -49,6 +49,7 @@ public:
     /// Connects, and sends nothing yet.
     explicit Peer(int port);
     Peer(Peer&& other) noexcept;
+    Peer& operator=(Peer&& other) noexcept;
     ~Peer();
 
     /// Who last signed in or up here.
@@ -58,6 +59,8 @@ public:
     // Each of these gives the server's result code: 1 for success.
     int signUp(const std::string& name, const std::string& email, const std::string& password);
     int signIn(const std::string& nameOrEmail, const std::string& password = usualPassword);
+    /// Opens with that session's token, and takes the session as its own. Gives the reply.
+    Fields resume(std::string_view publicKey, const Identity& identity);
     int accept(const std::string& match);
     int remove(const std::string& match);
     int chat(const std::string& userID, std::string_view text);

@@ -175,11 +175,16 @@ void placePiece(Request& request) {
     const Cell cell{request.fields.u8(), request.fields.u8()};
     BufferWriter reply = package_create(MessageType::game_piece_place_reply).bytes(id);
     Match* match = ownMatch(request, id);
-    if (match == nullptr || !isLegalMove(*match, request.user()->id, cell)) {
-        return request.reply(reply.u8(results::moveRefused));
+    if (match == nullptr) return request.reply(reply.u8(results::moveRefused));
+    User& mover = *request.user();
+    // The client has shown the move already. The record tells it whose turn it is, and how many
+    // turns there have been; the board that it then downloads settles the piece.
+    if (!isLegalMove(*match, mover.id, cell)) {
+        request.reply(reply.u8(results::moveRefused));
+        return request.reply(
+            recordOf(MessageType::game_info_reply, request.world, *match, mover.id));
     }
 
-    User& mover = *request.user();
     User& other = request.world.users.at(match->opponentOf(mover.id));
     playMove(*match, mover, other, cell);
     request.reply(writeOutcome(reply.u8(results::moveAccepted), *match, mover));

@@ -22,6 +22,12 @@ public:
         /// Requests are handled as usual, so others hear of what they change, but nothing goes
         /// back on this connection.
         AnswerLost,
+        /// None of the client's requests is taken, and nothing goes out, as while a relay holds the
+        /// bytes. The connection stays open, also once the client has given it up. The delay
+        /// after that user's next session has begun on another connection, what was held is
+        /// handled here, as though the relay had delivered it late, and the connection is served
+        /// as usual from then on.
+        RequestsHeld,
     };
 
     /// Told why a connection was ended. Called on the thread of `run`.
@@ -34,7 +40,7 @@ public:
 
     [[nodiscard]] int port() const;
 
-    /// Serves until `stop`.
+    /// Serves until `stop`, on this thread alone, so requests are handled one at a time.
     void run();
 
     // Any thread may call these.
@@ -43,8 +49,10 @@ public:
     void cutConnections(std::string userName);
     /// Makes the connections on which that user is signed in now fail thus, for everything that the
     /// server reads or sends on them after this. Later connections are served as usual. The delay
-    /// is that of `Hush::AnswersLate`.
+    /// is that of `Hush::AnswersLate` or `Hush::RequestsHeld`.
     void hush(std::string userName, Hush mode, std::chrono::milliseconds delay = {});
+    /// Whether a connection still holds requests that it may hand on, by `Hush::RequestsHeld`.
+    [[nodiscard]] bool holdsRequests() const;
 
 private:
     struct Listener;

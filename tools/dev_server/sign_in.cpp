@@ -53,6 +53,19 @@ SessionToken enterWithNewToken(const Request& request, User& user) {
     return token;
 }
 
+/// A client resumes on a new connection once it has given up the old one. What the old one still
+/// holds was sent before the new session began, and must not count after it: a message that the
+/// resumed history lacked, which the client sends again, or an invitation that the user was told
+/// had failed. So those connections close, with all that they hold, before the session resumes.
+void replaceConnections(World& world, const Session& resumed, const User& user,
+                        const SessionToken& token) {
+    for (Session* session : world.sessions) {
+        if (session != &resumed && session->user == user.id && session->token == token) {
+            session->end();
+        }
+    }
+}
+
 User* ownerOf(World& world, const SessionToken& token) {
     const auto same = [&](const SessionToken& held) { return secretsEqual(held, token); };
     for (auto& [id, user] : world.users) {
@@ -156,6 +169,7 @@ void resumeSession(Request& request) {
     const User* user = ownerOf(request.world, token);
     if (user == nullptr) return request.reply(reply.u8(results::refused).u64(serverTime()));
 
+    replaceConnections(request.world, request.session, *user, token);
     enter(request.session, *user, token);
     writeRecords(reply.u8(results::accepted).u64(serverTime()), request.world, *user);
     request.reply(reply);

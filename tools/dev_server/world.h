@@ -77,8 +77,11 @@ struct Conversation {
 
 /// One client, from the moment it connects.
 struct Session {
-    /// Never calls back into the server, so it is safe in the middle of any change.
+    // Neither calls back into the server, so both are safe in the middle of any change.
     std::function<void(ByteView package)> send;
+    /// Closes the connection at once: nothing more that it has received or will receive is
+    /// handled, and nothing more goes out.
+    std::function<void()> end;
 
     std::optional<Id> user;  ///< Who is signed in.
     SessionToken token{};
