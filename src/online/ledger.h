@@ -154,8 +154,8 @@ void languageUpdateAnswered();
 
 /// How long an answer may take, in seconds.
 inline constexpr double answerTimeOut = 5;
-/// Whether a request sent on the present connection has waited longer than that at `now`.
-[[nodiscard]] bool answerOverdue(SentAt now);
+/// Whether a request sent on the present connection has waited longer than that at `time`.
+[[nodiscard]] bool answerOverdue(SentAt time);
 
 // The three moments.
 
