@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "board/game_store.h"
+#include "board/rules.h"
 #include "board/screen/match_flow.h"
 #include "board/view/grid_control.h"
 #include "foundation/account.h"
@@ -58,14 +59,8 @@ void dropLastMoveOffGrid(Game& game) {
 /// back to this record, which holds what the server has.
 void keepRefusedMove(const Game& stored, Game& received) {
     if (!stored.sentMove || !stored.sentMove->refused) return;
-    received.sentMove = SentMove{.cell = stored.sentMove->cell,
-                                 .turn = received.turn,
-                                 .turnCount = received.turnCount,
-                                 .player1Wins = received.player1Wins,
-                                 .player2Wins = received.player2Wins,
-                                 .lastPiece = received.lastPiece,
-                                 .state = received.state,
-                                 .refused = true};
+    rememberSentMove(received, stored.sentMove->cell);
+    received.sentMove->refused = true;
 }
 
 /// Adds the match, or writes it over the stored one, which keeps its grid. The stored record stays
