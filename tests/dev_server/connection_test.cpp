@@ -193,20 +193,7 @@ TEST(ServerConnection, HeldRequestsAreHandledOnceTheUserHasANewSession) {
     }
 }
 
-class ServerSessions : public TwoUsers {
-protected:
-    /// Takes every package of that type that has come to Bob by now, and counts those that
-    /// `counts`.
-    int bobsPackages(MessageType type, const std::function<bool(Fields&)>& counts) {
-        bob.sync();
-        int counted = 0;
-        while (bob.has(type)) {
-            Fields package = bob.await(type);
-            if (counts(package)) ++counted;
-        }
-        return counted;
-    }
-};
+class ServerSessions : public TwoUsers {};
 
 // The client resumes once it has given up its connection, and nothing sent on that one may count
 // after the new session has begun. Other clients of the user keep their own sessions.
@@ -246,9 +233,9 @@ TEST_F(ServerSessions, WhatAReplacedConnectionHeldIsNeverHandled) {
     EXPECT_EQ(again.chat(bob.id(), text), 1);
     const std::string match = again.invite("Bob");
     const auto sayingIt = [&](Fields& notice) { return notice.skip(16 + 16 + 8).text() == text; };
-    EXPECT_EQ(bobsPackages(chat_message_sent, sayingIt), 1);
+    EXPECT_EQ(bob.takeAndCount(chat_message_sent, sayingIt), 1);
     const auto any = [](Fields&) { return true; };
-    EXPECT_EQ(bobsPackages(game_info_reply, any), 1);
+    EXPECT_EQ(bob.takeAndCount(game_info_reply, any), 1);
     EXPECT_EQ(listsOf(bob).u8(), 1) << "matches between them";
 }
 

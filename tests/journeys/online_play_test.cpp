@@ -87,18 +87,6 @@ protected:
         await([&] { return boardView().cells.pieceTypeGrid[cell] != Slot::None; });
     }
 
-    /// Takes every package of that type that has come to Bob by now, and counts those that
-    /// `counts`.
-    int bobsNotices(MessageType type, const std::function<bool(Fields&)>& counts) {
-        bob.sync();
-        int counted = 0;
-        while (bob.has(type)) {
-            Fields notice = bob.await(type);
-            if (counts(notice)) ++counted;
-        }
-        return counted;
-    }
-
     /// Ann's messages to Bob with that text, in her chat.
     [[nodiscard]] std::vector<SharedMessage> annsCopiesOf(const std::string& text) const {
         std::vector<SharedMessage> found;
@@ -111,8 +99,9 @@ protected:
 
     /// How many messages with that text have come to Bob by now, taking them.
     int bobsCopiesOf(const std::string& text) {
-        return bobsNotices(MessageType::chat_message_sent,
-                           [&](Fields& notice) { return notice.skip(16 + 16 + 8).text() == text; });
+        return bob.takeAndCount(MessageType::chat_message_sent, [&](Fields& notice) {
+            return notice.skip(16 + 16 + 8).text() == text;
+        });
     }
 
     void openChat() {
@@ -296,7 +285,7 @@ TEST_F(OnlinePlay, PressesOnASlowServerMakeOneInvitation) {
     await([] { return instance_find<oMenuNewGame>() == nullptr; });
 
     awaitAnswers();
-    EXPECT_EQ(bobsNotices(MessageType::game_info_reply, [](Fields&) { return true; }), 1);
+    EXPECT_EQ(bob.takeAndCount(MessageType::game_info_reply, [](Fields&) { return true; }), 1);
     EXPECT_EQ(gameStore.activeGameList.size(), 1);
 }
 
@@ -349,7 +338,7 @@ TEST_P(OnlinePlayThroughAFailure, AMoveArrivesOnceAndStays) {
     });
     EXPECT_TRUE(keptOnBoard);
     awaitAnswers();
-    EXPECT_EQ(bobsNotices(
+    EXPECT_EQ(bob.takeAndCount(
                   MessageType::game_piece_placed,
                   [&](Fields& notice) {
                       return notice.guid() == match && Cell{notice.u8(), notice.u8()} == Cell{5, 5};
@@ -414,7 +403,7 @@ TEST_F(OnlinePlayThroughAHeldConnection, AnInvitationPressedAgainAfterTheFailure
     await([] { return instance_find<oMenuNewGame>() == nullptr; });
 
     awaitAllAnswers();
-    EXPECT_EQ(bobsNotices(MessageType::game_info_reply, [](Fields&) { return true; }), 1);
+    EXPECT_EQ(bob.takeAndCount(MessageType::game_info_reply, [](Fields&) { return true; }), 1);
     EXPECT_EQ(gameStore.activeGameList.size(), 1);
 }
 

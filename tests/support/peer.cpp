@@ -206,6 +206,16 @@ void Peer::sync() {
     ask(package_create(MessageType::ping).u64(0));
 }
 
+int Peer::takeAndCount(MessageType type, const std::function<bool(Fields&)>& counts) {
+    sync();
+    int counted = 0;
+    while (has(type)) {
+        Fields package = await(type);
+        if (counts(package)) ++counted;
+    }
+    return counted;
+}
+
 bool Peer::awaitClose() {
     while (receive(patienceMilliseconds)) continue;
     return closed_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -89,6 +90,9 @@ public:
     Fields await(MessageType type);
     /// Waits until all that the server has sent here so far has arrived.
     void sync();
+    /// Takes every package of that type that the server has sent here by now, and counts those
+    /// that `counts`.
+    int takeAndCount(MessageType type, const std::function<bool(Fields&)>& counts);
     /// Waits for the server to close the connection; false when it doesn't.
     [[nodiscard]] bool awaitClose();
 
