@@ -84,14 +84,6 @@ void updateAnswered(std::vector<SentAt>& underWay, bool& unsentMark) {
     scr_save_account();
 }
 
-bool overdue(SentAt sentAt, SentAt time) {
-    return time - sentAt > answerTimeOut;
-}
-
-bool anyOverdue(const std::vector<SentAt>& sent, SentAt time) {
-    return std::ranges::any_of(sent, [&](SentAt sentAt) { return overdue(sentAt, time); });
-}
-
 }  // namespace
 
 bool sameStamp(double stamp, double atLeast) {
@@ -182,19 +174,17 @@ void languageUpdateAnswered() {
 }
 
 bool answerOverdue(SentAt time) {
-    const auto late = [&](const std::optional<SentAt>& sentAt) {
-        return sentAt && overdue(*sentAt, time);
+    const auto overdue = [&](SentAt sentAt) { return time - sentAt > answerTimeOut; };
+    const auto sentAndOverdue = [&](const std::optional<SentAt>& sentAt) {
+        return sentAt && overdue(*sentAt);
     };
-    return late(ledger.firstRequest) ||
-           std::ranges::any_of(
-               ledger.forms,
-               [&](const auto& entry) { return overdue(entry.second.sentAt, time); }) ||
-           std::ranges::any_of(ledger.changes, late, &WaitingChange::sentAt) ||
-           std::ranges::any_of(ledger.messages, late, &WaitingMessage::sentAt) ||
-           std::ranges::any_of(
-               ledger.data,
-               [&](const WaitingData& waiting) { return overdue(waiting.sentAt, time); }) ||
-           anyOverdue(ledger.pieceStyleUpdates, time) || anyOverdue(ledger.languageUpdates, time);
+    return sentAndOverdue(ledger.firstRequest) ||
+           std::ranges::any_of(ledger.forms | std::views::values, overdue, &WaitingForm::sentAt) ||
+           std::ranges::any_of(ledger.changes, sentAndOverdue, &WaitingChange::sentAt) ||
+           std::ranges::any_of(ledger.messages, sentAndOverdue, &WaitingMessage::sentAt) ||
+           std::ranges::any_of(ledger.data, overdue, &WaitingData::sentAt) ||
+           std::ranges::any_of(ledger.pieceStyleUpdates, overdue) ||
+           std::ranges::any_of(ledger.languageUpdates, overdue);
 }
 
 void connectionLost() {
