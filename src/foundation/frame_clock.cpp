@@ -35,8 +35,13 @@ void FrameClock::advance(std::int64_t frameMicroseconds, double deviceSecond, bo
     if (deviceSecond != wholeSecond) fraction = fraction > 1 ? std::fmod(fraction, 1) : 0;
     currentLocalTimeStamp = deviceSecond + fraction;
 
+    frameRunTime += RunSeconds(elapsed / perSecond);
     currentTimeStamp += elapsed / perSecond;
     currentTimeStampMS += elapsed / perMillisecond;
+}
+
+RunTime RunClock::now() {
+    return RunTime(RunSeconds(static_cast<double>(host.clock->microseconds()) / perSecond));
 }
 
 double get_timestamp() {

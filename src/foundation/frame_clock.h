@@ -1,8 +1,29 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 namespace kestrow {
+
+/// The clock of deadlines and timers: seconds since the program started, the machine's sleep
+/// included. Unlike the device's clock, which the player may set back or which may jump, it only
+/// moves forward; and unlike the frame's time stamps it is read afresh at every call, so that what
+/// happens between frames, after the program was stopped for a while, is timed from when it
+/// happens.
+struct RunClock {
+    using rep = double;
+    using period = std::ratio<1>;
+    using duration = std::chrono::duration<rep, period>;
+    using time_point = std::chrono::time_point<RunClock>;
+    static constexpr bool is_steady = true;
+
+    [[nodiscard]] static time_point now();
+};
+
+/// A moment by `RunClock`.
+using RunTime = RunClock::time_point;
+/// A span of time by `RunClock`, in seconds.
+using RunSeconds = RunClock::duration;
 
 /// The times by which everything moves. They hold still from one before-update to the next.
 struct FrameClock {
@@ -20,6 +41,10 @@ struct FrameClock {
     double currentTimeStamp = 0;  ///< Seconds.
     double currentTimeStampMS = 0;
     double currentLocalTimeStamp = 0;  ///< The device's second with a running fraction.
+
+    /// The frames' durations added up: `RunClock` as it stood at this frame, for what moves with
+    /// the frames, such as a fade, and should not jump with the device's clock.
+    RunTime frameRunTime;
 
     /// Game seconds since the main scene settled.
     double timeSinceBoot = 0;

@@ -18,10 +18,9 @@
 namespace kestrow {
 namespace {
 
-// Seconds since the last package went out.
-constexpr double replyTimeOut = answerTimeOut;
-constexpr double pingAfter = 10;
-constexpr double silenceTimeOut = 50;
+// Since the last package went out. An answer to it is as overdue as any other.
+constexpr RunSeconds pingAfter{10};
+constexpr RunSeconds silenceTimeOut{50};
 
 // Seconds without a confirmed connection.
 constexpr double disconnectedAtStart = 1;
@@ -30,8 +29,9 @@ constexpr double disconnectedShownAfter = 3;
 /// Keeps a server that never stops sending from holding up the frame.
 constexpr int maxEventsPerFrame = 16;
 
-double now() {
-    return frameClock.currentLocalTimeStamp;
+/// For the log.
+double seconds(RunTime time) {
+    return time.time_since_epoch().count();
 }
 
 std::string readPublicKey() {
@@ -43,7 +43,9 @@ std::string readPublicKey() {
 }  // namespace
 
 oNetworkConnection::oNetworkConnection()
-    : lastPacketTimeOut(now()), lastPacketTimeIn(now()), publicKey(readPublicKey()) {
+    : lastPacketTimeOut(RunClock::now()),
+      lastPacketTimeIn(lastPacketTimeOut),
+      publicKey(readPublicKey()) {
     connectionStatus = {.disconnectedTime = disconnectedAtStart};
     if (!rsaSeal(publicKey, asBytes(magicPacket))) {
         log("The server's public key is missing or unreadable; playing offline");
@@ -80,19 +82,20 @@ bool oNetworkConnection::send(ByteView package) {
         log("Did not send a package of type ", package.front(), ": it is too long");
         return false;
     }
-    lastPacketTimeOut = now();
+    lastPacketTimeOut = RunClock::now();
     socket->send(*frame);
     return true;
 }
 
 void oNetworkConnection::keepAlive() {
-    const double silence = now() - lastPacketTimeOut;
-    const bool replyMissing = lastPacketTimeOut > lastPacketTimeIn && silence > replyTimeOut;
+    const RunTime now = RunClock::now();
+    const RunSeconds silence = now - lastPacketTimeOut;
+    const bool replyMissing = lastPacketTimeOut > lastPacketTimeIn && silence > answerTimeOut;
     // Whatever else arrives meanwhile: the answer to that one request is lost.
-    const bool answerMissing = answerOverdue(now());
+    const bool answerMissing = answerOverdue(now);
     if (silence > silenceTimeOut || replyMissing || answerMissing) {
-        log("Disconnected because ", lastPacketTimeIn, lastPacketTimeOut, now(),
-            answerMissing ? " (an answer is overdue)" : "");
+        log("Disconnected because ", seconds(lastPacketTimeIn), seconds(lastPacketTimeOut),
+            seconds(now), answerMissing ? " (an answer is overdue)" : "");
         drop();
     } else if (silence > pingAfter) {
         scr_network_ping();
@@ -101,7 +104,7 @@ void oNetworkConnection::keepAlive() {
 
 void oNetworkConnection::startAttempt() {
     connecting = true;
-    lastPacketTimeOut = lastPacketTimeIn = now();
+    lastPacketTimeOut = lastPacketTimeIn = RunClock::now();
     scr_reset_data_requests();
     resetDropLog();
     bufferIncomming = {};
@@ -111,7 +114,7 @@ void oNetworkConnection::startAttempt() {
 
 void oNetworkConnection::takeConnectResult(bool succeeded) {
     connecting = false;
-    lastPacketTimeIn = now();
+    lastPacketTimeIn = RunClock::now();
     if (!succeeded) {
         log("Failed connection");
         return;
@@ -125,7 +128,7 @@ void oNetworkConnection::takeConnectResult(bool succeeded) {
 void oNetworkConnection::receive(ByteView bytes) {
     // Only a whole frame is a sign of life: a server that trickles out bytes may be stuck.
     while (const std::optional<Bytes> ciphertext = bufferIncomming.take(bytes)) {
-        lastPacketTimeIn = now();
+        lastPacketTimeIn = RunClock::now();
         if (!scr_network_package_parse(*ciphertext)) {
             log("Received a frame that could not be decrypted");
             drop();

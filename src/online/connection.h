@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/object.h"
+#include "foundation/frame_clock.h"
 #include "online/framing.h"
 #include "platform/socket.h"
 
@@ -44,9 +45,8 @@ private:
     void receive(ByteView bytes);
     void drop();
 
-    // By `currentLocalTimeStamp`.
-    double lastPacketTimeOut;
-    double lastPacketTimeIn;
+    RunTime lastPacketTimeOut;
+    RunTime lastPacketTimeIn;
     std::unique_ptr<Socket> socket;
     FrameGatherer bufferIncomming;
     std::string publicKey;

@@ -48,10 +48,6 @@ void tellRequestLost(FormRequest request) {
 /// a slow round trip, and the drift of a frame clock between pings.
 constexpr double clockEstimateMargin = 2000;
 
-SentAt now() {
-    return frameClock.currentLocalTimeStamp;
-}
-
 double newestConfirmed(const Chat& chat) {
     const auto found = std::ranges::find_if(chat.messages | std::views::reverse,
                                             [](const auto& message) { return message->confirmed; });
@@ -61,7 +57,7 @@ double newestConfirmed(const Chat& chat) {
 /// Where the server's copy of a message sent now can stand in a history, and which copies of the
 /// same words that the chat already holds there are not it.
 WaitingMessage waitingFor(const std::string& chatID, const SharedMessage& message) {
-    WaitingMessage waiting{.chatID = chatID, .message = message, .sentAt = now()};
+    WaitingMessage waiting{.chatID = chatID, .message = message, .sentAt = RunClock::now()};
     const Chat* chat = findChat(chatID);
     waiting.heldAfter = std::max(chat == nullptr ? 0 : newestConfirmed(*chat),
                                  message->timestamp - clockEstimateMargin);
@@ -76,7 +72,7 @@ WaitingMessage waitingFor(const std::string& chatID, const SharedMessage& messag
 }
 
 /// One of the updates under way has its answer; the last takes the mark off the account file.
-void updateAnswered(std::vector<SentAt>& underWay, bool& unsentMark) {
+void updateAnswered(std::vector<RunTime>& underWay, bool& unsentMark) {
     if (underWay.empty()) return;
     underWay.erase(underWay.begin());
     if (!underWay.empty() || !unsentMark) return;
@@ -91,7 +87,7 @@ bool sameStamp(double stamp, double atLeast) {
 }
 
 void firstRequestSent() {
-    ledger.firstRequest = now();
+    ledger.firstRequest = RunClock::now();
 }
 
 void firstRequestAnswered() {
@@ -103,7 +99,7 @@ bool isWaiting(FormRequest form) {
 }
 
 void requestSent(FormRequest form, int stage) {
-    ledger.forms[form] = {.stage = stage, .sentAt = now()};
+    ledger.forms[form] = {.stage = stage, .sentAt = RunClock::now()};
 }
 
 bool requestAnswered(FormRequest form, int stage) {
@@ -114,7 +110,7 @@ bool requestAnswered(FormRequest form, int stage) {
 }
 
 void changeSent(WaitingChange change) {
-    change.sentAt = now();
+    change.sentAt = RunClock::now();
     ledger.changes.push_back(std::move(change));
 }
 
@@ -133,7 +129,7 @@ void messageSent(const std::string& chatID, const SharedMessage& message) {
 
 void messageSentAgain(WaitingMessage& waiting) {
     waiting.unsure = false;
-    waiting.sentAt = now();
+    waiting.sentAt = RunClock::now();
 }
 
 SharedMessage messageAnswered(const std::string& chatID, double echoedStamp) {
@@ -147,7 +143,8 @@ SharedMessage messageAnswered(const std::string& chatID, double echoedStamp) {
 }
 
 void dataRequested(DataRequest request, std::string about) {
-    ledger.data.push_back({.request = request, .about = std::move(about), .sentAt = now()});
+    ledger.data.push_back(
+        {.request = request, .about = std::move(about), .sentAt = RunClock::now()});
 }
 
 void dataAnswered(DataRequest request, const std::string& about) {
@@ -158,7 +155,7 @@ void dataAnswered(DataRequest request, const std::string& about) {
 }
 
 void pieceStyleUpdateSent() {
-    ledger.pieceStyleUpdates.push_back(now());
+    ledger.pieceStyleUpdates.push_back(RunClock::now());
 }
 
 void pieceStyleUpdateAnswered() {
@@ -166,16 +163,16 @@ void pieceStyleUpdateAnswered() {
 }
 
 void languageUpdateSent() {
-    ledger.languageUpdates.push_back(now());
+    ledger.languageUpdates.push_back(RunClock::now());
 }
 
 void languageUpdateAnswered() {
     updateAnswered(ledger.languageUpdates, account.languageUnsent);
 }
 
-bool answerOverdue(SentAt time) {
-    const auto overdue = [&](SentAt sentAt) { return time - sentAt > answerTimeOut; };
-    const auto sentAndOverdue = [&](const std::optional<SentAt>& sentAt) {
+bool answerOverdue(RunTime now) {
+    const auto overdue = [&](RunTime sentAt) { return now - sentAt > answerTimeOut; };
+    const auto sentAndOverdue = [&](const std::optional<RunTime>& sentAt) {
         return sentAt && overdue(*sentAt);
     };
     return sentAndOverdue(ledger.firstRequest) ||

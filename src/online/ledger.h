@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "board/game.h"
+#include "foundation/frame_clock.h"
 #include "foundation/grid.h"
 #include "online/chat/chat.h"
 
@@ -42,9 +43,6 @@ enum class FormRequest {
 /// A change to an online match that the client shows before the server has answered it.
 enum class MatchChange { Accept, Move, Restart, Removal };
 
-/// When a request went out, by `currentLocalTimeStamp`.
-using SentAt = double;
-
 struct WaitingChange {
     MatchChange change = MatchChange::Move;
     std::string matchID;
@@ -55,7 +53,7 @@ struct WaitingChange {
     GameState state = GameState::Play;
     Cell cell;  ///< Of a move.
     /// Empty once its connection was given up: only the resumed session's records tell then.
-    std::optional<SentAt> sentAt;
+    std::optional<RunTime> sentAt;
 };
 
 /// A chat message of the user's that the server has not confirmed.
@@ -72,7 +70,7 @@ struct WaitingMessage {
     /// Its connection was given up, so it may or may not have reached the server. The chat's next
     /// history tells.
     bool unsure = false;
-    std::optional<SentAt> sentAt;  ///< Empty while unsure.
+    std::optional<RunTime> sentAt;  ///< Empty while unsure.
 };
 
 /// A request of the scheduler's kind: a board, a chat's history, the push registration.
@@ -81,17 +79,17 @@ enum class DataRequest { Board, History, PushID };
 struct WaitingData {
     DataRequest request = DataRequest::Board;
     std::string about;  ///< The match or the chat; empty for the push registration.
-    SentAt sentAt = 0;
+    RunTime sentAt;
 };
 
 struct WaitingForm {
     int stage = 0;  ///< Of the exchange whose answer is awaited.
-    SentAt sentAt = 0;
+    RunTime sentAt;
 };
 
 struct RequestLedger {
     /// The connection's first request, which the server answers before anything else.
-    std::optional<SentAt> firstRequest;
+    std::optional<RunTime> firstRequest;
     std::map<FormRequest, WaitingForm> forms;
     std::vector<WaitingChange> changes;  ///< In the order in which they were sent.
     std::vector<WaitingMessage> messages;
@@ -100,8 +98,8 @@ struct RequestLedger {
     std::optional<std::string> lostInvitation;
     /// Piece-style and language updates under way, oldest first. Their marks in the account file
     /// go once the last is answered.
-    std::vector<SentAt> pieceStyleUpdates;
-    std::vector<SentAt> languageUpdates;
+    std::vector<RunTime> pieceStyleUpdates;
+    std::vector<RunTime> languageUpdates;
 };
 
 inline RequestLedger ledger;
@@ -152,10 +150,10 @@ void languageUpdateAnswered();
 
 // Deadlines.
 
-/// How long an answer may take, in seconds.
-inline constexpr double answerTimeOut = 5;
-/// Whether a request sent on the present connection has waited longer than that at `time`.
-[[nodiscard]] bool answerOverdue(SentAt time);
+/// How long an answer may take.
+inline constexpr RunSeconds answerTimeOut{5};
+/// Whether a request sent on the present connection has waited longer than that by `now`.
+[[nodiscard]] bool answerOverdue(RunTime now);
 
 // The three moments.
 

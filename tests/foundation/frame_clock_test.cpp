@@ -16,6 +16,17 @@ TEST(FrameClock, APauseMovesAnimationsByOneSecondAndTheStampsByAllOfIt) {
     EXPECT_EQ(clock.currentTimeStampMS, 103'000);
 }
 
+/// A fade that began before the device's clock was set back goes on from where it was.
+TEST(FrameClock, TheFramesRunTimeMovesOnByTheFramesWhateverTheDevicesClockDoes) {
+    FrameClock clock;
+    clock.startAt(100);
+    clock.advance(300'000, 100, true);
+    const RunTime before = clock.frameRunTime;
+    clock.advance(200'000, 100 - 3600, true);
+    EXPECT_LT(clock.currentLocalTimeStamp, 0);
+    EXPECT_NEAR((clock.frameRunTime - before).count(), 0.2, 1e-9);
+}
+
 TEST(FrameClock, TheLocalClockFollowsTheDevicesSecond) {
     const struct {
         double before, deviceSecond, after;

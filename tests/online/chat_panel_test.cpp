@@ -165,6 +165,7 @@ TEST_F(ChatPanelTest, TheTypingLineLastsFiveSecondsOrUntilItIsCalledOff) {
     openPanel();
 
     server.deliver("C8" + bobID + "01");
+    driver.clock.start -= 3600;  // Setting the device's clock back shortens or lengthens nothing.
     idle(4.5);
     EXPECT_TRUE(lineShows());
     idle(0.75);

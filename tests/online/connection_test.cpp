@@ -177,6 +177,33 @@ TEST_F(ConnectionTest, GivesUpWhenAnAnswerIsOverdueWhateverElseArrives) {
     }
 }
 
+/// An answer's time runs on a clock that only moves forward, from the moment its request goes out:
+/// the device's clock set back, or a frame that comes long after the one before, changes nothing.
+TEST_F(ConnectionTest, TimesAnAnswerFromItsRequestWhateverTheDeviceClockDoes) {
+    signIn({Record{}});
+    ASSERT_THAT(server.takeSent(MessageType::game_board_data), SizeIs(1));
+    driver.clock.start -= 3600;  // The player sets the device's clock back an hour.
+    idle(4.5);
+    EXPECT_TRUE(isConnected());
+    idle(1);
+    EXPECT_FALSE(isConnected()) << "The board's answer is overdue.";
+    driver.quit();
+
+    // The program stopped for ten seconds, as on a laptop asleep; the first frame after it handles
+    // a move that disagrees with the board, whose request then goes out.
+    play({.turn = 2});
+    const std::string outOfStep =
+        "90" + matchID + "01 01 02 01" + number(serverTime / 1000, 8) + number(9, 4) + "01";
+    server.link().events.push_back(
+        {SocketEvent::Kind::Data, ScriptedServer::frameOf(bytesOf(outOfStep))});
+    driver.frame(10);
+    ASSERT_THAT(server.takeSent(MessageType::game_board_data), SizeIs(1));
+    idle(4.5);
+    EXPECT_TRUE(isConnected()) << "The request went out after the pause, not before it.";
+    idle(1);
+    EXPECT_FALSE(isConnected());
+}
+
 TEST_F(ConnectionTest, ReconnectsAfterALongSleep) {
     connect();
     driver.frame(60);

@@ -13,7 +13,7 @@ namespace {
 
 /// Milliseconds. The client's stamps have a fraction that the wire drops.
 constexpr double stampTolerance = 1;
-constexpr double typingNoticeSeconds = 5;
+constexpr RunSeconds typingNoticeLasts{5};
 
 }  // namespace
 
@@ -22,7 +22,7 @@ ChatMessage::ChatMessage(std::string senderID, double stamp, std::string text, b
       timestamp(stamp),
       content(std::move(text)),
       confirmed(isConfirmed),
-      localTime(frameClock.currentLocalTimeStamp) {}
+      localTime(frameClock.frameRunTime) {}
 
 Chat::Chat(std::string otherUserID, bool hasReachedEnd, double readUpTo)
     : otherUser(std::move(otherUserID)), reachedEnd(hasReachedEnd), readTimeStamp(readUpTo) {}
@@ -66,8 +66,7 @@ int Chat::countUnread(int most) const {
 }
 
 bool Chat::otherUserTyping() const {
-    return otherUserTypingTime &&
-           frameClock.currentLocalTimeStamp - *otherUserTypingTime < typingNoticeSeconds;
+    return otherUserTypingTime && RunClock::now() - *otherUserTypingTime < typingNoticeLasts;
 }
 
 Chat* findChat(const std::string& chatID) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/frame_clock.h"
 #include "platform/font.h"
 
 namespace kestrow {
@@ -29,8 +30,8 @@ struct ChatMessage {
     /// Milliseconds by the server's clock; the client's estimate of it until confirmed.
     double timestamp;
     std::string content;
-    bool confirmed;    ///< The server has it.
-    double localTime;  ///< When this record was made, by `currentLocalTimeStamp`.
+    bool confirmed;                             ///< The server has it.
+    RunTime localTime;                          ///< When this record was made.
     std::vector<std::string> formattedContent;  ///< The lines, with four spaces for each emoji.
     std::vector<PlacedEmoji> formattedEmoji;
 };
@@ -58,9 +59,9 @@ struct Chat {
 
     std::vector<SharedMessage> messages;  ///< Oldest first.
     std::string otherUser;
-    bool reachedEnd;                            ///< No history needs fetching.
-    double readTimeStamp;                       ///< Messages stamped later are unread.
-    std::optional<double> otherUserTypingTime;  ///< By `currentLocalTimeStamp`.
+    bool reachedEnd;       ///< No history needs fetching.
+    double readTimeStamp;  ///< Messages stamped later are unread.
+    std::optional<RunTime> otherUserTypingTime;
 };
 
 /// By the other user's id.

@@ -31,7 +31,7 @@ constexpr double slideInLines = 0.66;
 
 /// How far a new message has come in, from 0 to 1.
 double arrival(const ChatMessage& message) {
-    return limit01(fadeInRate * (frameClock.currentLocalTimeStamp - message.localTime));
+    return limit01(fadeInRate * (frameClock.frameRunTime - message.localTime).count());
 }
 
 double slideIn(const ChatMessage& message) {

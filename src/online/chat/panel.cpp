@@ -28,7 +28,7 @@ constexpr double inputBarHeight = 0.1;
 constexpr double contentMargins = 0.25;  ///< The two bars, and room for the typing line.
 constexpr double atBottomTolerance = 1e-6;
 
-constexpr double typingRepeatSeconds = 3;
+constexpr RunSeconds typingRepeatAfter{3};
 
 double keyboardHeight() {
     return get_virtual_keyboard_height() / display.guiHeight;
@@ -36,7 +36,7 @@ double keyboardHeight() {
 
 }  // namespace
 
-oMenuChat::oMenuChat() : sentTypingLastSendTime(frameClock.currentLocalTimeStamp) {
+oMenuChat::oMenuChat() : sentTypingLastSendTime(RunClock::now()) {
     chats.clear();
     menu = scr_menu_create(0, 1, 1, 1, *this);
     menu->handlesDraw = false;
@@ -246,9 +246,9 @@ void oMenuChat::sendTypingNotice() {
     if (textBoxInput->input() == oldString) return;
     oldString = textBoxInput->input();
     const bool typing = !oldString.empty();
-    const double now = frameClock.currentLocalTimeStamp;
+    const RunTime now = RunClock::now();
     const bool due = typing != sentTypingLastState ||
-                     (typing && now - sentTypingLastSendTime > typingRepeatSeconds);
+                     (typing && now - sentTypingLastSendTime > typingRepeatAfter);
     if (!due || shownChat() == nullptr) return;
     scr_network_send_chat_typing(*activeChatID, typing);
     sentTypingLastState = typing;

@@ -91,7 +91,7 @@ private:
 
     std::string oldString;
     bool sentTypingLastState = false;
-    double sentTypingLastSendTime;
+    RunTime sentTypingLastSendTime;
 };
 
 }  // namespace kestrow

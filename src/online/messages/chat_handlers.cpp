@@ -98,7 +98,7 @@ void scr_network_chat_typing_update(BufferReader& package) {
     if (chat == nullptr) {
         log("Tried to update typing for a non existant chat!");
     } else if (typing) {
-        chat->otherUserTypingTime = frameClock.currentLocalTimeStamp;
+        chat->otherUserTypingTime = RunClock::now();
     } else {
         chat->otherUserTypingTime.reset();
     }

@@ -156,7 +156,7 @@ void unreadChatAfterALoss(StagedTexts& texts) {
     for (int i = 0; i < 3; ++i) addMessage(game, game.player1, 3, "read me pls");
     Chat& chat = chats.at(game.player1);
     chat.readTimeStamp = frameClock.currentTimeStampMS - 5000;
-    chat.otherUserTypingTime = frameClock.currentLocalTimeStamp + 10'000'000;
+    chat.otherUserTypingTime = RunClock::now() + RunSeconds(10'000'000);
 }
 
 void localMatch(StagedTexts& /*texts*/) {
