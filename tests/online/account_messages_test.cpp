@@ -627,7 +627,11 @@ TEST_F(AccountMessagesTest, TheAnswerOnTheNextConnectionTakesAnUpdatesMarkOff) {
         signIn();
         const std::string sent = test.change();
         EXPECT_THAT(server.takeSent(test.type), packagesAre({sent}));
-        driver.wait(6);
+        // Other packages keep coming; the update's own answer is overdue five seconds after it
+        // went out, as the screen began to close.
+        idle(3);
+        EXPECT_TRUE(isConnected());
+        idle(2.5);
         ASSERT_FALSE(isConnected());
 
         server.accept();
