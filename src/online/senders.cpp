@@ -1,5 +1,7 @@
 #include "online/senders.h"
 
+#include <optional>
+
 #include "board/game_store.h"
 #include "foundation/account.h"
 #include "foundation/guid.h"
@@ -38,7 +40,8 @@ void writePushRegistration(BufferWriter& package) {
     package.u8(provider).text(account.pushNotificationID);
 }
 
-BufferWriter changePackage(const WaitingChange& change) {
+/// None for a value that names no change, which then sends nothing.
+std::optional<BufferWriter> changePackage(const WaitingChange& change) {
     switch (change.change) {
         case MatchChange::Accept: return packageAbout(MessageType::accept_game, change.matchID);
         case MatchChange::Move:
@@ -48,7 +51,7 @@ BufferWriter changePackage(const WaitingChange& change) {
         case MatchChange::Restart: return packageAbout(MessageType::game_restart, change.matchID);
         case MatchChange::Removal: return packageAbout(MessageType::game_remove, change.matchID);
     }
-    return packageAbout(MessageType::game_remove, change.matchID);
+    return std::nullopt;
 }
 
 /// A change that the client has just made to its copy, as that copy now shows it.
@@ -65,9 +68,9 @@ WaitingChange changeMadeTo(MatchChange change, const std::string& matchID, Cell 
 /// The records that confirm a connection overwrite the client's copy, so a change sent ahead of
 /// them would stand on the server alone.
 void sendMatchChange(WaitingChange change) {
-    if (isConfirmedConnected() && package_send(changePackage(change))) {
-        changeSent(std::move(change));
-    }
+    if (!isConfirmedConnected()) return;
+    const std::optional<BufferWriter> package = changePackage(change);
+    if (package && package_send(*package)) changeSent(std::move(change));
 }
 
 /// A request whose answer the scheduler, or a move's reply, waits for.

@@ -73,6 +73,12 @@ TEST_F(WireTest, EveryRequestHasItsBytes) {
     scr_network_send_login_proof(a);
     scr_network_send_chat_read(cleoID);
     EXPECT_THAT(server.takeSent(), packagesAre({"33 00 'push' 00", "05 01" + proofA + "00"}));
+
+    // A change of no kind that the protocol knows: not a removal, nor anything else.
+    const std::size_t waiting = ledger.changes.size();
+    sendMatchChangeAgain({.change = static_cast<MatchChange>(9), .matchID = matchID});
+    EXPECT_THAT(server.takeSent(), testing::IsEmpty());
+    EXPECT_EQ(ledger.changes.size(), waiting);
 }
 
 TEST_F(WireTest, EveryFieldOfAResumedSessionLandsInItsPlace) {
