@@ -73,9 +73,12 @@ void sendMatchChange(WaitingChange change) {
     if (package && package_send(*package)) changeSent(std::move(change));
 }
 
-/// A request whose answer the scheduler, or a move's reply, waits for.
-void sendDataRequest(const BufferWriter& package, DataRequest request, std::string about = {}) {
-    if (package_send(package)) dataRequested(request, std::move(about));
+/// A request whose answer the scheduler, or a move's reply, waits for. False when it did not go
+/// out.
+bool sendDataRequest(const BufferWriter& package, DataRequest request, std::string about = {}) {
+    if (!package_send(package)) return false;
+    dataRequested(request, std::move(about));
+    return true;
 }
 
 /// The first stage of a form's request. A second press while the first waits sends nothing.
@@ -190,9 +193,7 @@ void scr_network_send_update_language() {
 void scr_network_send_push_id() {
     BufferWriter package = package_create(MessageType::push_id);
     writePushRegistration(package);
-    if (!package_send(package)) return;
-    dataRequested(DataRequest::PushID);
-    log("Sent updated push notification ID");
+    if (sendDataRequest(package, DataRequest::PushID)) log("Sent updated push notification ID");
 }
 
 void scr_network_send_game_create(std::string_view opponentName, int boardSize) {
