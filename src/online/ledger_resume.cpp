@@ -20,7 +20,8 @@
 namespace kestrow {
 namespace {
 
-/// Gone: the records don't hold the match, which its board request then removes; nothing is said.
+/// What the records say of a change whose connection was given up. TakeBack tells the user; Gone
+/// does not: the records don't hold the match, which its board request then removes.
 enum class Verdict { Made, SendAgain, TakeBack, Gone };
 
 Verdict verdictOn(const WaitingChange& change, const GameInfo* held, Slot myPiece) {
@@ -75,42 +76,46 @@ GameInfo* heldRecord(SessionInfo& session, const std::string& matchID) {
     return found == session.games.end() ? nullptr : &*found;
 }
 
-/// Holds a change whose connection was given up against the records. True when it is taken back
-/// in a match that the records still hold.
-bool holdChange(const WaitingChange& change, SessionInfo& session, std::set<std::string>& waiting) {
+/// Holds a change whose connection was given up against the records, and does what the verdict
+/// says: sends it again, or takes it back.
+Verdict holdChange(const WaitingChange& change, SessionInfo& session) {
     const GamePtr game = gameStore.find(change.matchID);
-    if (!game && change.change != MatchChange::Removal) return false;
+    // Removed meanwhile, with all that the client showed of it.
+    if (!game && change.change != MatchChange::Removal) return Verdict::Gone;
     GameInfo* held = heldRecord(session, change.matchID);
-    switch (verdictOn(change, held, game ? game->myPiece : Slot::None)) {
-        case Verdict::Made: return false;
+    const Verdict verdict = verdictOn(change, held, game ? game->myPiece : Slot::None);
+    switch (verdict) {
+        case Verdict::Made: break;
         case Verdict::SendAgain:
             log("Sending again a change that the server had not made");
             sendMatchChangeAgain(change);
             if (held != nullptr) project(change, *held);
-            waiting.insert(change.matchID);
-            return false;
-        case Verdict::TakeBack: takeBack(change, *game); return true;
-        case Verdict::Gone: takeBack(change, *game); return false;
+            break;
+        case Verdict::TakeBack:
+        case Verdict::Gone: takeBack(change, *game); break;
     }
-    return false;
+    return verdict;
 }
 
 void holdChanges(SessionInfo& session) {
     // The matches whose changes still wait: their records would show them unmade.
-    std::set<std::string> waiting;
+    std::set<std::string> stillWaiting;
     std::vector<WaitingChange> live;
     bool tookBack = false;
     for (WaitingChange& change : std::exchange(ledger.changes, {})) {
         if (change.sentAt) {
             // Sent on this connection: its answer is still to come.
-            waiting.insert(change.matchID);
+            stillWaiting.insert(change.matchID);
             live.push_back(std::move(change));
-        } else if (holdChange(change, session, waiting)) {
-            tookBack = true;
+            continue;
         }
+        const Verdict verdict = holdChange(change, session);
+        if (verdict == Verdict::SendAgain) stillWaiting.insert(change.matchID);
+        tookBack = tookBack || verdict == Verdict::TakeBack;
     }
     ledger.changes.insert(ledger.changes.begin(), live.begin(), live.end());
-    std::erase_if(session.games, [&](const GameInfo& info) { return waiting.contains(info.id); });
+    std::erase_if(session.games,
+                  [&](const GameInfo& info) { return stillWaiting.contains(info.id); });
     if (tookBack) scr_menu_create_popup(localize("menu_main", "change_taken_back"));
 }
 
