@@ -2,7 +2,7 @@
 
 // What has been sent and still waits for its answer. A press that sends is done only when its
 // answer comes, so this is the one place that knows what is under way: each request is entered when
-// it goes out and cleared by its answer. Three moments read it:
+// it goes out and cleared by its answer. It is read when something happens:
 //
 // - a press: a form whose request waits sends nothing more;
 // - the drop of the connection: each waiting form says that the server can't be reached, and keeps
@@ -12,9 +12,9 @@
 //   the order in which they were made. Made: it is dropped. Unmade and still allowed: it is sent
 //   again, once. Otherwise it is taken back, and the user is told.
 //
-// Each request also knows when it went out on the present connection, so that the ledger, not the
-// traffic, tells when an answer is overdue: the connection is given up once any has waited too
-// long, even while other packages keep coming.
+// and in every frame, by the connection: each request also knows when it went out on the present
+// connection, so that the ledger, not the traffic, tells when an answer is overdue. The connection
+// is given up once any has waited too long, even while other packages keep coming.
 
 #include <map>
 #include <optional>
@@ -91,7 +91,9 @@ struct RequestLedger {
     /// The connection's first request, which the server answers before anything else.
     std::optional<RunTime> firstRequest;
     std::map<FormRequest, WaitingForm> forms;
-    std::vector<WaitingChange> changes;  ///< In the order in which they were sent.
+    /// In the order in which they last went out: those sent again at a resume follow those that
+    /// have gone out on the new connection already.
+    std::vector<WaitingChange> changes;
     std::vector<WaitingMessage> messages;
     std::vector<WaitingData> data;
     /// The name that a lost invitation was sent to; the resumed records may hold its match.
@@ -135,7 +137,8 @@ void messageSentAgain(WaitingMessage& waiting);
 /// Takes the user's message of that chat whose stamp comes back thus; null when none waits.
 SharedMessage messageAnswered(const std::string& chatID, double echoedStamp);
 
-// The scheduler's requests, and the boards that the move replies ask for.
+// Data requests: boards, histories and the push registration, whether the scheduler asks for them
+// or a record or a reply that disagrees with the client's copy does.
 
 void dataRequested(DataRequest request, std::string about = {});
 /// Clears the oldest such request; the push registration's answer names nothing.
@@ -155,7 +158,7 @@ inline constexpr RunSeconds answerTimeOut{5};
 /// Whether a request sent on the present connection has waited longer than that by `now`.
 [[nodiscard]] bool answerOverdue(RunTime now);
 
-// The three moments.
+// What happens to the connection and the session.
 
 /// The connection is given up: every waiting form says so, once.
 void connectionLost();

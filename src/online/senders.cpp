@@ -73,7 +73,8 @@ void sendMatchChange(WaitingChange change) {
     if (package && package_send(*package)) changeSent(std::move(change));
 }
 
-/// A request whose answer the scheduler, or a move's reply, waits for. False when it did not go
+/// A board, a history or the push registration, asked for by the scheduler or by a message that
+/// found the client's copy out of date. False when it did not go
 /// out.
 bool sendDataRequest(const BufferWriter& package, DataRequest request, std::string about = {}) {
     if (!package_send(package)) return false;
