@@ -93,6 +93,7 @@ void scr_chat_add_message(const std::string& chatID, SharedMessage message) {
 
 void replaceChat(const std::string& chatID, double readTimeStamp) {
     Chat replacement(chatID, false, readTimeStamp);
+    replacement.awaitsHistory = true;
     if (const Chat* old = findChat(chatID)) {
         // The user's messages that wait for the server stay in view until its history tells.
         std::ranges::copy_if(old->messages, std::back_inserter(replacement.messages),
@@ -100,10 +101,6 @@ void replaceChat(const std::string& chatID, double readTimeStamp) {
     }
     chats.insert_or_assign(chatID, std::move(replacement));
     chatChanged(chatID);
-}
-
-bool holdsHistory(const Chat& chat) {
-    return std::ranges::any_of(chat.messages, &ChatMessage::confirmed);
 }
 
 void chatChanged(const std::string& chatID) {

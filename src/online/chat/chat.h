@@ -59,7 +59,10 @@ struct Chat {
 
     std::vector<SharedMessage> messages;  ///< Oldest first.
     std::string otherUser;
-    bool reachedEnd;       ///< No history needs fetching.
+    bool reachedEnd;  ///< No history needs fetching.
+    /// The records have listed the chat, and its history has not come since: whatever else comes
+    /// meanwhile joins that history and does not stand in for it.
+    bool awaitsHistory = false;
     double readTimeStamp;  ///< Messages stamped later are unread.
     std::optional<RunTime> otherUserTypingTime;
 };
@@ -81,9 +84,6 @@ void scr_chat_add_message(const std::string& chatID, SharedMessage message);
 /// Stores a chat whose history is still to be fetched, in place of any with that id. The user's
 /// messages that the server has not confirmed stay in it.
 void replaceChat(const std::string& chatID, double readTimeStamp);
-
-/// Whether the chat holds any message that the server has: its history, or some of it.
-[[nodiscard]] bool holdsHistory(const Chat& chat);
 
 /// Tells the chat panel that a chat's messages have changed in some other way than by adding one.
 void chatChanged(const std::string& chatID);
