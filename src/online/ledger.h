@@ -164,8 +164,8 @@ void connectionLost();
 /// records of the matches whose changes still wait are taken out, as the client's copy already
 /// shows them with the changes made. Messages of chats that the records don't list are sent again.
 void holdAgainstRecords(SessionInfo& session);
-/// Holds the unsure messages of a chat against the history that has just been inserted: those that
-/// it holds are dropped, the rest sent again.
+/// Holds the unsure messages of a chat against a history that has come, before it is inserted:
+/// those that it holds are dropped, the rest sent again.
 void holdAgainstHistory(Chat& chat, const std::vector<SharedMessage>& history);
 /// Forgets everything: nobody is signed in, or a new run begins.
 void forgetWaitingRequests();

@@ -6,6 +6,7 @@
 #include "foundation/frame_clock.h"
 #include "online/chat/panel.h"
 #include "online/connection.h"
+#include "online/limits.h"
 #include "online/online_fixture.h"
 #include "support/board_steps.h"
 #include "support/screen_steps.h"
@@ -366,6 +367,33 @@ TEST_F(LostChatAnswersTest, AHistoryHoldsAMessageOnlyInACopyStampedAfterItWasSen
         EXPECT_EQ(Driver::popupCount(), 0);
         driver.quit();
     }
+}
+
+/// The user's message makes way for its copy in a history that fills the chat: all of the history
+/// stays, its oldest message too.
+TEST_F(LostChatAnswersTest, AHistoryThatFillsTheChatKeepsItsOldestMessage) {
+    play();
+    sendThroughThePanel("hi");
+    ASSERT_THAT(server.takeSent(MessageType::chat_message), testing::SizeIs(1));
+    giveUp();
+    resumeSession({Record{}}, {bobID});
+    server.deliver(boardReply({}));
+    idle(1);
+    ASSERT_THAT(server.takeSent(MessageType::chat_messages_request), testing::SizeIs(1));
+    const auto count = static_cast<std::int64_t>(maxMessagesPerChat);
+    std::string history;
+    for (std::int64_t index = 1; index < count; ++index) {
+        history += chatMessage(bobID, serverTime - 100'000 + index, "no. " + std::to_string(index));
+    }
+    history += chatMessage(annID, serverTime + 7000, "hi");
+    server.deliver("CE" + bobID + "01" + number(count, 4) + history + "01");
+    idle(1);
+
+    EXPECT_THAT(server.takeSent(MessageType::chat_message), IsEmpty());
+    const std::vector<std::string> texts = textsOfTheChat();
+    ASSERT_EQ(texts.size(), maxMessagesPerChat);
+    EXPECT_EQ(texts.front(), "no. 1");
+    EXPECT_EQ(texts.back(), "hi");
 }
 
 /// A chat that the resumed records don't list holds none of its messages on the server.

@@ -114,8 +114,10 @@ void scr_network_chat_messages_request_reply(BufferReader& package) {
     const std::vector<SharedMessage> history = readHistory(package);
     const bool reachedEnd = package.flag();
 
-    insertHistory(*chat, history);
+    // The user's messages that the history holds give way to their copies first, so that in a
+    // full chat none of the history gives way to them.
     holdAgainstHistory(*chat, history);
+    insertHistory(*chat, history);
     if (reachedEnd) chat->reachedEnd = true;
     // One that brings nothing and has more to come is asked for again.
     if (reachedEnd || !history.empty()) chat->awaitsHistory = false;
