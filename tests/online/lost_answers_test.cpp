@@ -369,6 +369,64 @@ TEST_F(LostChatAnswersTest, AHistoryHoldsAMessageOnlyInACopyStampedAfterItWasSen
     }
 }
 
+/// A copy that the client knows as one message's, by its answer or in an earlier history, never
+/// holds another of the same words, not even once the records have emptied the chat.
+TEST_F(LostChatAnswersTest, ACopyKnownAsOneMessagesHoldsNoOther) {
+    const auto confirm = [&](const Bytes& sent, std::int64_t serverStamp) {
+        server.deliver("C2 01" + hexText(ByteView(sent).subspan(1, 24)) + number(serverStamp, 8));
+    };
+    const std::int64_t confirmedAt = serverTime + 500;
+    const auto receiveHistory = [&] {
+        resumeSession({Record{}}, {bobID});
+        server.deliver(boardReply({}));
+        idle(1);
+        ASSERT_THAT(server.takeSent(MessageType::chat_messages_request), testing::SizeIs(1));
+        server.deliver("CE" + bobID + "01 01000000" + chatMessage(annID, confirmedAt, "ok") + "01");
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"confirmed once the second had gone out",
+         [&] {
+             sendThroughThePanel("ok");
+             sendAnotherThroughThePanel("ok");
+             const std::vector<Bytes> sent = server.takeSent(MessageType::chat_message);
+             ASSERT_THAT(sent, testing::SizeIs(2));
+             confirm(sent[0], confirmedAt);
+         }},
+        {"the second sent after a resume, before the history",
+         [&] {
+             sendThroughThePanel("ok");
+             confirm(server.takeSent(MessageType::chat_message).at(0), confirmedAt);
+             server.hangUp();
+             server.accept();
+             resumeSession({Record{}}, {bobID});
+             server.deliver(boardReply({}));
+             sendAnotherThroughThePanel("ok");
+             ASSERT_THAT(server.takeSent(MessageType::chat_message), testing::SizeIs(1));
+         }},
+        {"the first held by the history of an earlier resume",
+         [&] {
+             sendThroughThePanel("ok");
+             sendAnotherThroughThePanel("ok");
+             ASSERT_THAT(server.takeSent(MessageType::chat_message), testing::SizeIs(2));
+             giveUp();
+             receiveHistory();
+             ASSERT_THAT(server.takeSent(MessageType::chat_message), testing::SizeIs(1));
+         }},
+    };
+    for (const auto& [what, lostWhileWaiting] : cases) {
+        SCOPED_TRACE(what);
+        play();
+        lostWhileWaiting();
+        giveUp();
+        receiveHistory();
+        idle(1);
+
+        EXPECT_THAT(server.takeSent(MessageType::chat_message), testing::SizeIs(1));
+        EXPECT_THAT(textsOfTheChat(), testing::UnorderedElementsAre("ok", "ok (waits)"));
+        driver.quit();
+    }
+}
+
 /// The user's message makes way for its copy in a history that fills the chat: all of the history
 /// stays, its oldest message too.
 TEST_F(LostChatAnswersTest, AHistoryThatFillsTheChatKeepsItsOldestMessage) {

@@ -98,6 +98,11 @@ void replaceChat(const std::string& chatID, double readTimeStamp) {
         // The user's messages that wait for the server stay in view until its history tells.
         std::ranges::copy_if(old->messages, std::back_inserter(replacement.messages),
                              [](const SharedMessage& message) { return !message->confirmed; });
+        replacement.heldBeforeRecords = old->heldBeforeRecords;
+        std::ranges::copy_if(old->messages, std::back_inserter(replacement.heldBeforeRecords),
+                             [&](const SharedMessage& message) {
+                                 return message->confirmed && message->sender != chatID;
+                             });
     }
     chats.insert_or_assign(chatID, std::move(replacement));
     chatChanged(chatID);

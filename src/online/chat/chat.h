@@ -63,6 +63,9 @@ struct Chat {
     /// The records have listed the chat, and its history has not come since: whatever else comes
     /// meanwhile joins that history and does not stand in for it.
     bool awaitsHistory = false;
+    /// Until then, the user's confirmed messages that the chat held before the records emptied it:
+    /// their copies in the history are theirs, and not those of a message sent meanwhile.
+    std::vector<SharedMessage> heldBeforeRecords;
     double readTimeStamp;  ///< Messages stamped later are unread.
     std::optional<RunTime> otherUserTypingTime;
 };

@@ -64,7 +64,9 @@ void scr_network_chat_message_reply(BufferReader& package) {
     const SharedMessage message = messageAnswered(chatID, echoedStamp);
     Chat* chat = findChat(chatID);
     if (accepted) {
-        if (chat != nullptr && message) confirmSentMessage(*chat, message, serverStamp);
+        if (!message) return;
+        copyTaken(chatID, message->content, serverStamp);
+        if (chat != nullptr) confirmSentMessage(*chat, message, serverStamp);
         return;
     }
     if (chat == nullptr || !message || !takeOut(*chat, message)) {
@@ -120,7 +122,10 @@ void scr_network_chat_messages_request_reply(BufferReader& package) {
     insertHistory(*chat, history);
     if (reachedEnd) chat->reachedEnd = true;
     // One that brings nothing and has more to come is asked for again.
-    if (reachedEnd || !history.empty()) chat->awaitsHistory = false;
+    if (reachedEnd || !history.empty()) {
+        chat->awaitsHistory = false;
+        chat->heldBeforeRecords.clear();
+    }
     chatChanged(chat->otherUser);
 }
 
