@@ -113,7 +113,12 @@ void signIn(const SessionInfo& records) {
     holdAgainstRecords(session);
     for (const GameInfo& game : session.games) storeListedMatch(game);
     for (const ChatInfo& chat : session.chats) {
-        if (hasRoomForChat(chat.otherUser)) replaceChat(chat.otherUser, chat.readTimeStamp);
+        if (!hasRoomForChat(chat.otherUser)) continue;
+        replaceChat(chat.otherUser, chat.readTimeStamp);
+        // Read on this device just before the line was lost, or while it was down.
+        if (!sameStamp(chat.readTimeStamp, findChat(chat.otherUser)->readTimeStamp)) {
+            scr_network_send_chat_read(chat.otherUser);
+        }
     }
 }
 

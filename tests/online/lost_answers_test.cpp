@@ -427,6 +427,60 @@ TEST_F(LostChatAnswersTest, ACopyKnownAsOneMessagesHoldsNoOther) {
     }
 }
 
+/// Unread are the other user's messages that the user has not seen, on this device or, as the
+/// server tells, on another. A read that the server lacks goes out again.
+TEST_F(LostChatAnswersTest, AResumeLeavesUnreadOnlyTheOtherUsersMessagesThatTheUserHasNotSeen) {
+    const std::int64_t said = serverTime - 5000;
+    const std::string hello = chatMessage(bobID, said, "hello");
+    const auto readThroughThePanel = [&] {
+        server.deliver("C4" + bobID + hello);
+        driver.tapTag("chat");
+        idle(1);
+        ASSERT_THAT(server.takeSent(MessageType::chat_read), testing::SizeIs(1));
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> before;  ///< The line is then lost.
+        std::int64_t serverReadUpTo;
+        std::string history;
+        bool readSentAgain;
+    };
+    const Case cases[] = {
+        {"the user's own message waits", [&] { sendThroughThePanel("hi"); }, 0, "00000000", true},
+        {"the user's own message, sent on another device", readThroughThePanel, said,
+         "02000000" + hello + chatMessage(annID, serverTime + 100, "from my phone"), false},
+        {"read just before the line was lost, which the server lacks", readThroughThePanel, 0,
+         "01000000" + hello, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        play();
+        test.before();
+        driver.tapTag("close");
+        idle(0.5);
+        server.hangUp();
+        server.accept();
+        resumeSession({Record{}}, {bobID}, userInfo(), test.serverReadUpTo);
+        const auto readUpTo = static_cast<std::int64_t>(chats.at(bobID).readTimeStamp);
+        const std::vector<Bytes> reads = server.takeSent(MessageType::chat_read);
+        if (test.readSentAgain) {
+            EXPECT_THAT(reads, packagesAre({"C9" + bobID + number(readUpTo, 8)}));
+        } else {
+            EXPECT_THAT(reads, IsEmpty());
+        }
+        server.deliver(boardReply({}));
+        idle(1);
+        ASSERT_THAT(server.takeSent(MessageType::chat_messages_request), testing::SizeIs(1));
+        server.deliver("CE" + bobID + "01" + test.history + "01");
+        idle(1);
+
+        EXPECT_EQ(chats.at(bobID).countUnread(oMenuChat::mostUnread), 0);
+        EXPECT_THAT(Driver::drawnTexts(), testing::Not(Contains("1"))) << "The folded bar's badge";
+        EXPECT_FALSE(panel().folded);
+        driver.quit();
+    }
+}
+
 /// The user's message makes way for its copy in a history that fills the chat: all of the history
 /// stays, its oldest message too.
 TEST_F(LostChatAnswersTest, AHistoryThatFillsTheChatKeepsItsOldestMessage) {

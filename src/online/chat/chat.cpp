@@ -60,7 +60,7 @@ int Chat::countUnread(int most) const {
     int count = 0;
     for (auto message = messages.rbegin(); message != messages.rend() && count < most; ++message) {
         if ((*message)->timestamp <= readTimeStamp) break;
-        ++count;
+        if ((*message)->sender == otherUser) ++count;
     }
     return count;
 }
@@ -98,6 +98,8 @@ void replaceChat(const std::string& chatID, double readTimeStamp) {
         // The user's messages that wait for the server stay in view until its history tells.
         std::ranges::copy_if(old->messages, std::back_inserter(replacement.messages),
                              [](const SharedMessage& message) { return !message->confirmed; });
+        // A read that the server lacks still stands, and is sent again.
+        replacement.readTimeStamp = std::max(readTimeStamp, old->readTimeStamp);
         replacement.heldBeforeRecords = old->heldBeforeRecords;
         std::ranges::copy_if(old->messages, std::back_inserter(replacement.heldBeforeRecords),
                              [&](const SharedMessage& message) {

@@ -52,7 +52,7 @@ struct Chat {
     /// chat holds, and then the first such drop on a connection is logged. Null when none gave way.
     SharedMessage MessageInsert(SharedMessage message);
 
-    /// How many of the newest messages are unread, up to `most`.
+    /// How many of the other user's messages are unread, up to `most`.
     [[nodiscard]] int countUnread(int most) const;
     /// A typing notice holds for a few seconds.
     [[nodiscard]] bool otherUserTyping() const;
@@ -85,7 +85,8 @@ inline std::map<std::string, Chat> chats;
 void scr_chat_add_message(const std::string& chatID, SharedMessage message);
 
 /// Stores a chat whose history is still to be fetched, in place of any with that id. The user's
-/// messages that the server has not confirmed stay in it.
+/// messages that the server has not confirmed stay in it, and it is read up to the later of that
+/// stamp and the one it had.
 void replaceChat(const std::string& chatID, double readTimeStamp);
 
 /// Tells the chat panel that a chat's messages have changed in some other way than by adding one.
