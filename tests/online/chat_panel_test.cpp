@@ -138,6 +138,30 @@ TEST_F(ChatPanelTest, AMessageThatCannotGoOutStaysInTheBox) {
     expectKept("offline", localize("menu_main", "no_connection"));
 }
 
+/// A message that the server refuses puts its words back in the box, before what has been typed
+/// since, so that none is lost.
+TEST_F(ChatPanelTest, ARefusedMessagePutsItsWordsBackInTheBox) {
+    openPanel();
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "far too long"},
+        {"and more", "far too long and more"},
+    };
+    for (const auto& [typedSince, inTheBox] : cases) {
+        SCOPED_TRACE(typedSince);
+        driver.fill(*panel().textBoxInput, "far too long");
+        driver.tapTag("send");
+        const Bytes sent = server.takeSent(MessageType::chat_message).at(0);
+        ASSERT_EQ(panel().textBoxInput->input(), "");
+        if (!typedSince.empty()) driver.fill(*panel().textBoxInput, typedSince);
+        server.deliver("C2 04" + hexText(ByteView(sent).subspan(1, 24)));
+        EXPECT_EQ(Driver::popupText(), localize("menu_chat", "message_too_long"));
+        EXPECT_EQ(panel().textBoxInput->input(), inTheBox);
+        EXPECT_THAT(clumpTexts(), IsEmpty());
+        instance_find<oMenuPopup>()->destroy();
+        driver.frame();
+    }
+}
+
 TEST_F(ChatPanelTest, TellsOfTypingAtOnceAndThenEveryThreeSeconds) {
     bobSays("hi");
     openPanel();

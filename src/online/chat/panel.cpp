@@ -215,6 +215,14 @@ void oMenuChat::chatRemoved(const std::string& chatID) {
     if (folded) close();
 }
 
+void oMenuChat::messageRefused(const std::string& chatID, const ChatMessage& message) {
+    // The box belongs to the shown chat: words for another would go to the wrong user.
+    if (chatID != activeChatID) return;
+    const std::string typedSince = textBoxInput->input();
+    textBoxInput->setInput(typedSince.empty() ? message.content
+                                              : message.content + " " + typedSince);
+}
+
 void oMenuChat::markAsRead() {
     Chat* chat = shownChat();
     if (chat == nullptr || chat->countUnread(1) == 0) return;

@@ -37,6 +37,9 @@ public:
     void messageRemoved(const std::string& chatID, const SharedMessage& message);
     void dropClumpsOf(const std::string& chatID);
     void chatRemoved(const std::string& chatID);
+    /// The server refused a message that the user sent from this box: its words come back, before
+    /// whatever has been typed since.
+    void messageRefused(const std::string& chatID, const ChatMessage& message);
 
     /// Null while there is no chat with that user.
     [[nodiscard]] Chat* shownChat() const;

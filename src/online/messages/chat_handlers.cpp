@@ -7,6 +7,7 @@
 #include "foundation/frame_clock.h"
 #include "foundation/guid.h"
 #include "foundation/log.h"
+#include "online/chat/panel.h"
 #include "online/ledger.h"
 #include "online/messages/handlers.h"
 #include "online/messages/records.h"
@@ -74,6 +75,7 @@ void scr_network_chat_message_reply(BufferReader& package) {
         return;
     }
     chatChanged(chatID);
+    if (auto* panel = instance_find<oMenuChat>()) panel->messageRefused(chatID, *message);
     scr_menu_create_popup(resultText(
         code, "menu_chat", {{results::messageTooLong, "message_too_long"}}, "message_issue"));
 }
