@@ -8,6 +8,7 @@
 #include "foundation/log.h"
 #include "foundation/settings.h"
 #include "online/chat/chat.h"
+#include "online/chat/panel.h"
 #include "online/forms.h"
 #include "online/ledger.h"
 #include "online/matches.h"
@@ -76,6 +77,7 @@ void forgetMatchesAndChats() {
         if (game->type == GameType::Online) scr_remove_game(game->identifier);
     }
     while (!chats.empty()) scr_remove_chat(std::string(chats.begin()->first));
+    if (auto* panel = instance_find<oMenuChat>()) panel->forgetTypedText();
 }
 
 }  // namespace

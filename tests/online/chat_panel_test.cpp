@@ -162,6 +162,25 @@ TEST_F(ChatPanelTest, ARefusedMessagePutsItsWordsBackInTheBox) {
     }
 }
 
+/// Words typed and not sent belong to the user who typed them.
+TEST_F(ChatPanelTest, ASignOutEmptiesTheBox) {
+    bobSays("hi");
+    openPanel();
+    driver.fill(*panel().textBoxInput, "not for the next user");
+    server.takeSent();
+    server.deliver("0C 01");
+    idle(1);
+    EXPECT_EQ(panel().textBoxInput->input(), "");
+
+    resumeSession({Record{}}, {bobID});
+    server.deliver(boardReply({}));
+    openFirstRow();
+    openPanel();
+    EXPECT_EQ(panel().textBoxInput->input(), "");
+    driver.tapTag("send");
+    EXPECT_THAT(server.takeSent(MessageType::chat_message), IsEmpty());
+}
+
 TEST_F(ChatPanelTest, TellsOfTypingAtOnceAndThenEveryThreeSeconds) {
     bobSays("hi");
     openPanel();

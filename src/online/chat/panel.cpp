@@ -76,6 +76,12 @@ void oMenuChat::open() {
     input_stack_pushtofront(*menu);
 }
 
+void oMenuChat::forgetTypedText() {
+    scr_textbox_reset(*textBoxInput);
+    oldString.clear();
+    sentTypingLastState = false;
+}
+
 void oMenuChat::close() {
     folded = false;
     input_stack_pushtoend(*menu);

@@ -30,6 +30,8 @@ public:
     void disable();
     /// Pulls the panel up, scrolled to the newest message, and takes the input.
     void open();
+    /// For a sign-out: the next user finds none of the words that were typed and not sent.
+    void forgetTypedText();
 
     // For the store of chats, so that the clumps always belong to the shown chat.
     void messageAdded(const std::string& chatID, SharedMessage message);
