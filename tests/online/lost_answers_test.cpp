@@ -508,6 +508,18 @@ TEST_F(LostChatAnswersTest, AHistoryThatFillsTheChatKeepsItsOldestMessage) {
     EXPECT_EQ(texts.back(), "hi");
 }
 
+/// A message whose answer doesn't come is lost after five seconds, however much else arrives.
+TEST_F(LostChatAnswersTest, AMessageThatIsNotAnsweredGivesTheConnectionUp) {
+    play();
+    sendThroughThePanel("hi");
+    ASSERT_THAT(server.takeSent(MessageType::chat_message), testing::SizeIs(1));
+    idle(4.5);
+    EXPECT_TRUE(isConnected());
+    idle(1);
+    EXPECT_FALSE(isConnected());
+    EXPECT_THAT(textsOfTheChat(), ElementsAre("hi (waits)"));
+}
+
 /// A chat that the resumed records don't list holds none of its messages on the server.
 TEST_F(LostChatAnswersTest, AMessageOfAChatThatTheRecordsDontListIsSentAgainAtOnce) {
     play();
