@@ -1,6 +1,7 @@
 #include "online/ledger.h"
 
 #include <algorithm>
+#include <iterator>
 #include <ranges>
 
 #include "foundation/account.h"
@@ -48,23 +49,33 @@ void tellRequestLost(FormRequest request) {
 /// a slow round trip, and the drift of a frame clock between pings.
 constexpr double clockEstimateMargin = 2000;
 
-double newestConfirmed(const Chat& chat) {
-    const auto found = std::ranges::find_if(chat.messages | std::views::reverse,
-                                            [](const auto& message) { return message->confirmed; });
-    return found == (chat.messages | std::views::reverse).end() ? 0 : (*found)->timestamp;
+/// The confirmed messages that the chat holds, and those that the records took out of it while its
+/// history has not come.
+std::vector<SharedMessage> confirmedIn(const Chat* chat) {
+    if (chat == nullptr) return {};
+    std::vector<SharedMessage> confirmed = chat->heldBeforeRecords;
+    std::ranges::copy_if(chat->messages, std::back_inserter(confirmed), &ChatMessage::confirmed);
+    return confirmed;
+}
+
+/// Whether a copy of these words, stamped thus, can be the server's copy of the waiting message.
+bool couldHold(const WaitingMessage& waiting, const std::string& sender, const std::string& content,
+               double stamp) {
+    return sender == waiting.message->sender && content == waiting.message->content &&
+           sameStamp(stamp, waiting.heldAfter);
 }
 
 /// Where the server's copy of a message sent now can stand in a history, and which copies of the
 /// same words that the chat already holds there are not it.
 WaitingMessage waitingFor(const std::string& chatID, const SharedMessage& message) {
     WaitingMessage waiting{.chatID = chatID, .message = message, .sentAt = RunClock::now()};
-    const Chat* chat = findChat(chatID);
-    waiting.heldAfter = std::max(chat == nullptr ? 0 : newestConfirmed(*chat),
-                                 message->timestamp - clockEstimateMargin);
-    if (chat == nullptr) return waiting;
-    for (const SharedMessage& held : chat->messages) {
-        if (held->confirmed && held->sender == message->sender &&
-            held->content == message->content && sameStamp(held->timestamp, waiting.heldAfter)) {
+    const std::vector<SharedMessage> confirmed = confirmedIn(findChat(chatID));
+    waiting.heldAfter = message->timestamp - clockEstimateMargin;
+    for (const SharedMessage& held : confirmed) {
+        waiting.heldAfter = std::max(waiting.heldAfter, held->timestamp);
+    }
+    for (const SharedMessage& held : confirmed) {
+        if (couldHold(waiting, held->sender, held->content, held->timestamp)) {
             waiting.alreadyHeld.push_back(held->timestamp);
         }
     }
@@ -140,6 +151,15 @@ SharedMessage messageAnswered(const std::string& chatID, double echoedStamp) {
     SharedMessage message = found->message;
     ledger.messages.erase(found);
     return message;
+}
+
+void copyTaken(const std::string& chatID, const std::string& content, double serverStamp) {
+    for (WaitingMessage& waiting : ledger.messages) {
+        if (waiting.chatID == chatID &&
+            couldHold(waiting, waiting.message->sender, content, serverStamp)) {
+            waiting.alreadyHeld.push_back(serverStamp);
+        }
+    }
 }
 
 void dataRequested(DataRequest request, std::string about) {

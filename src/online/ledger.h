@@ -64,8 +64,9 @@ struct WaitingMessage {
     /// that the chat held when it was sent, or the client's estimate of the server's clock then,
     /// less what that estimate may be off, whichever is later. Milliseconds.
     double heldAfter = 0;
-    /// The stamps of the messages of the same sender and words that the chat already held when it
-    /// was sent, at or after `heldAfter`: a history's copies of those are not this one.
+    /// The stamps, at or after `heldAfter`, of the copies of the same sender and words that the
+    /// client knows as other messages': those that the chat held when it was sent, and those that
+    /// answered or held other messages since. A history's copies of those are not this one.
     std::vector<double> alreadyHeld;
     /// Its connection was given up, so it may or may not have reached the server. The chat's next
     /// history tells.
@@ -136,6 +137,9 @@ void messageSentAgain(WaitingMessage& waiting);
 [[nodiscard]] bool sameStamp(double stamp, double atLeast);
 /// Takes the user's message of that chat whose stamp comes back thus; null when none waits.
 SharedMessage messageAnswered(const std::string& chatID, double echoedStamp);
+/// The server's copy of one of the user's messages in that chat, with these words and its stamp,
+/// is known as that message's, by its answer or in a history: it holds no other message that waits.
+void copyTaken(const std::string& chatID, const std::string& content, double serverStamp);
 
 // Data requests: boards, histories and the push registration, whether the scheduler asks for them
 // or a record or a reply that disagrees with the client's copy does.
@@ -167,8 +171,8 @@ void connectionLost();
 /// records of the matches whose changes still wait are taken out, as the client's copy already
 /// shows them with the changes made. Messages of chats that the records don't list are sent again.
 void holdAgainstRecords(SessionInfo& session);
-/// Holds the unsure messages of a chat against the history that has just been inserted: those that
-/// it holds are dropped, the rest sent again.
+/// Holds the unsure messages of a chat against a history that has come, before it is inserted:
+/// those that it holds are dropped, the rest sent again.
 void holdAgainstHistory(Chat& chat, const std::vector<SharedMessage>& history);
 /// Forgets everything: nobody is signed in, or a new run begins.
 void forgetWaitingRequests();

@@ -197,6 +197,9 @@ void holdAgainstHistory(Chat& chat, const std::vector<SharedMessage>& history) {
         }
         return false;
     });
+    // Nor in a later history, should the line be lost again.
+    for (const ChatMessage* copy : claimed)
+        copyTaken(chat.otherUser, copy->content, copy->timestamp);
 }
 
 }  // namespace kestrow

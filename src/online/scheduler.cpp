@@ -22,7 +22,7 @@ bool requestBoard(const GamePtr& game) {
 }
 
 bool requestHistory(const Chat* chat) {
-    if (chat == nullptr || chat->reachedEnd || holdsHistory(*chat)) return false;
+    if (chat == nullptr || chat->reachedEnd || !chat->awaitsHistory) return false;
     scr_network_send_chat_messages_request(chat->otherUser);
     return true;
 }

@@ -8,6 +8,7 @@
 #include "foundation/log.h"
 #include "foundation/settings.h"
 #include "online/chat/chat.h"
+#include "online/chat/panel.h"
 #include "online/forms.h"
 #include "online/ledger.h"
 #include "online/matches.h"
@@ -76,6 +77,7 @@ void forgetMatchesAndChats() {
         if (game->type == GameType::Online) scr_remove_game(game->identifier);
     }
     while (!chats.empty()) scr_remove_chat(std::string(chats.begin()->first));
+    if (auto* panel = instance_find<oMenuChat>()) panel->forgetTypedText();
 }
 
 }  // namespace
@@ -113,7 +115,12 @@ void signIn(const SessionInfo& records) {
     holdAgainstRecords(session);
     for (const GameInfo& game : session.games) storeListedMatch(game);
     for (const ChatInfo& chat : session.chats) {
-        if (hasRoomForChat(chat.otherUser)) replaceChat(chat.otherUser, chat.readTimeStamp);
+        if (!hasRoomForChat(chat.otherUser)) continue;
+        replaceChat(chat.otherUser, chat.readTimeStamp);
+        // Read on this device just before the line was lost, or while it was down.
+        if (!sameStamp(chat.readTimeStamp, findChat(chat.otherUser)->readTimeStamp)) {
+            scr_network_send_chat_read(chat.otherUser);
+        }
     }
 }
 

@@ -138,6 +138,49 @@ TEST_F(ChatPanelTest, AMessageThatCannotGoOutStaysInTheBox) {
     expectKept("offline", localize("menu_main", "no_connection"));
 }
 
+/// A message that the server refuses puts its words back in the box, before what has been typed
+/// since, so that none is lost.
+TEST_F(ChatPanelTest, ARefusedMessagePutsItsWordsBackInTheBox) {
+    openPanel();
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "far too long"},
+        {"and more", "far too long and more"},
+    };
+    for (const auto& [typedSince, inTheBox] : cases) {
+        SCOPED_TRACE(typedSince);
+        driver.fill(*panel().textBoxInput, "far too long");
+        driver.tapTag("send");
+        const Bytes sent = server.takeSent(MessageType::chat_message).at(0);
+        ASSERT_EQ(panel().textBoxInput->input(), "");
+        if (!typedSince.empty()) driver.fill(*panel().textBoxInput, typedSince);
+        server.deliver("C2 04" + hexText(ByteView(sent).subspan(1, 24)));
+        EXPECT_EQ(Driver::popupText(), localize("menu_chat", "message_too_long"));
+        EXPECT_EQ(panel().textBoxInput->input(), inTheBox);
+        EXPECT_THAT(clumpTexts(), IsEmpty());
+        instance_find<oMenuPopup>()->destroy();
+        driver.frame();
+    }
+}
+
+/// Words typed and not sent belong to the user who typed them.
+TEST_F(ChatPanelTest, ASignOutEmptiesTheBox) {
+    bobSays("hi");
+    openPanel();
+    driver.fill(*panel().textBoxInput, "not for the next user");
+    server.takeSent();
+    server.deliver("0C 01");
+    idle(1);
+    EXPECT_EQ(panel().textBoxInput->input(), "");
+
+    resumeSession({Record{}}, {bobID});
+    server.deliver(boardReply({}));
+    openFirstRow();
+    openPanel();
+    EXPECT_EQ(panel().textBoxInput->input(), "");
+    driver.tapTag("send");
+    EXPECT_THAT(server.takeSent(MessageType::chat_message), IsEmpty());
+}
+
 TEST_F(ChatPanelTest, TellsOfTypingAtOnceAndThenEveryThreeSeconds) {
     bobSays("hi");
     openPanel();
@@ -387,6 +430,57 @@ TEST_F(ChatPanelTest, CopesWithAnyServerClock) {
     ASSERT_THAT(chats.at(bobID).messages, SizeIs(4));
     for (const SharedMessage& message : chats.at(bobID).messages) EXPECT_TRUE(message->confirmed);
 }
+
+/// What comes after the records of a resumed session and before the chat's history.
+enum class FirstAfterResume { FriendsMessage, AnswerToOwn };
+
+class ChatAfterResumeTest : public ChatPanelTest,
+                            public testing::WithParamInterface<FirstAfterResume> {};
+
+/// The records empty each chat that they list, and its history brings the older messages back. What
+/// comes first joins the history, and does not stand in for it.
+TEST_P(ChatAfterResumeTest, BringsTheOlderMessagesBackWhateverComesBeforeTheHistory) {
+    bobSays("hello");
+    openPanel();
+    const auto sendFromTheBox = [&](const std::string& text, std::int64_t serverStamp) {
+        driver.fill(*panel().textBoxInput, text);
+        driver.tapTag("send");
+        const Bytes sent = server.takeSent(MessageType::chat_message).at(0);
+        server.deliver("C2 01" + hexText(ByteView(sent).subspan(1, 24)) + number(serverStamp, 8));
+    };
+    sendFromTheBox("hi", serverTime + 1000);
+    std::string history =
+        chatMessage(bobID, stamp, "hello") + chatMessage(annID, serverTime + 1000, "hi") +
+        chatMessage(GetParam() == FirstAfterResume::FriendsMessage ? bobID : annID,
+                    serverTime + 2000, "back");
+
+    server.hangUp();
+    server.accept();
+    resumeSession({Record{}}, {bobID});
+    server.deliver(boardReply({}));
+    ASSERT_THAT(server.takeSent(MessageType::chat_messages_request), IsEmpty());
+    if (GetParam() == FirstAfterResume::FriendsMessage) {
+        server.deliver("C4" + bobID + chatMessage(bobID, serverTime + 2000, "back"));
+    } else {
+        sendFromTheBox("back", serverTime + 2000);
+    }
+    EXPECT_THAT(clumpTexts(), ElementsAre("back"));
+    idle(1);
+    ASSERT_THAT(server.takeSent(MessageType::chat_messages_request), SizeIs(1));
+    server.deliver("CE" + bobID + "01 03000000" + history + "01");
+    idle(1);
+    const std::vector<std::string> shown = GetParam() == FirstAfterResume::FriendsMessage
+                                               ? std::vector<std::string>{"hello", "hi", "back"}
+                                               : std::vector<std::string>{"hello", "hiback"};
+    EXPECT_EQ(clumpTexts(), shown);
+    EXPECT_THAT(chats.at(bobID).messages, SizeIs(3));
+    idle(1);
+    EXPECT_THAT(server.takeSent(MessageType::chat_messages_request), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChatAfterResumeTest,
+                         testing::Values(FirstAfterResume::FriendsMessage,
+                                         FirstAfterResume::AnswerToOwn));
 
 class PhoneChatPanelTest : public ChatPanelTest {
 protected:

@@ -6,6 +6,7 @@
 #include "foundation/frame_clock.h"
 #include "online/chat/panel.h"
 #include "online/connection.h"
+#include "online/limits.h"
 #include "online/online_fixture.h"
 #include "support/board_steps.h"
 #include "support/screen_steps.h"
@@ -366,6 +367,157 @@ TEST_F(LostChatAnswersTest, AHistoryHoldsAMessageOnlyInACopyStampedAfterItWasSen
         EXPECT_EQ(Driver::popupCount(), 0);
         driver.quit();
     }
+}
+
+/// A copy that the client knows as one message's, by its answer or in an earlier history, never
+/// holds another of the same words, not even once the records have emptied the chat.
+TEST_F(LostChatAnswersTest, ACopyKnownAsOneMessagesHoldsNoOther) {
+    const auto confirm = [&](const Bytes& sent, std::int64_t serverStamp) {
+        server.deliver("C2 01" + hexText(ByteView(sent).subspan(1, 24)) + number(serverStamp, 8));
+    };
+    const std::int64_t confirmedAt = serverTime + 500;
+    const auto receiveHistory = [&] {
+        resumeSession({Record{}}, {bobID});
+        server.deliver(boardReply({}));
+        idle(1);
+        ASSERT_THAT(server.takeSent(MessageType::chat_messages_request), testing::SizeIs(1));
+        server.deliver("CE" + bobID + "01 01000000" + chatMessage(annID, confirmedAt, "ok") + "01");
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"confirmed once the second had gone out",
+         [&] {
+             sendThroughThePanel("ok");
+             sendAnotherThroughThePanel("ok");
+             const std::vector<Bytes> sent = server.takeSent(MessageType::chat_message);
+             ASSERT_THAT(sent, testing::SizeIs(2));
+             confirm(sent[0], confirmedAt);
+         }},
+        {"the second sent after a resume, before the history",
+         [&] {
+             sendThroughThePanel("ok");
+             confirm(server.takeSent(MessageType::chat_message).at(0), confirmedAt);
+             server.hangUp();
+             server.accept();
+             resumeSession({Record{}}, {bobID});
+             server.deliver(boardReply({}));
+             sendAnotherThroughThePanel("ok");
+             ASSERT_THAT(server.takeSent(MessageType::chat_message), testing::SizeIs(1));
+         }},
+        {"the first held by the history of an earlier resume",
+         [&] {
+             sendThroughThePanel("ok");
+             sendAnotherThroughThePanel("ok");
+             ASSERT_THAT(server.takeSent(MessageType::chat_message), testing::SizeIs(2));
+             giveUp();
+             receiveHistory();
+             ASSERT_THAT(server.takeSent(MessageType::chat_message), testing::SizeIs(1));
+         }},
+    };
+    for (const auto& [what, lostWhileWaiting] : cases) {
+        SCOPED_TRACE(what);
+        play();
+        lostWhileWaiting();
+        giveUp();
+        receiveHistory();
+        idle(1);
+
+        EXPECT_THAT(server.takeSent(MessageType::chat_message), testing::SizeIs(1));
+        EXPECT_THAT(textsOfTheChat(), testing::UnorderedElementsAre("ok", "ok (waits)"));
+        driver.quit();
+    }
+}
+
+/// Unread are the other user's messages that the user has not seen, on this device or, as the
+/// server tells, on another. A read that the server lacks goes out again.
+TEST_F(LostChatAnswersTest, AResumeLeavesUnreadOnlyTheOtherUsersMessagesThatTheUserHasNotSeen) {
+    const std::int64_t said = serverTime - 5000;
+    const std::string hello = chatMessage(bobID, said, "hello");
+    const auto readThroughThePanel = [&] {
+        server.deliver("C4" + bobID + hello);
+        driver.tapTag("chat");
+        idle(1);
+        ASSERT_THAT(server.takeSent(MessageType::chat_read), testing::SizeIs(1));
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> before;  ///< The line is then lost.
+        std::int64_t serverReadUpTo;
+        std::string history;
+        bool readSentAgain;
+    };
+    const Case cases[] = {
+        {"the user's own message waits", [&] { sendThroughThePanel("hi"); }, 0, "00000000", true},
+        {"the user's own message, sent on another device", readThroughThePanel, said,
+         "02000000" + hello + chatMessage(annID, serverTime + 100, "from my phone"), false},
+        {"read just before the line was lost, which the server lacks", readThroughThePanel, 0,
+         "01000000" + hello, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        play();
+        test.before();
+        driver.tapTag("close");
+        idle(0.5);
+        server.hangUp();
+        server.accept();
+        resumeSession({Record{}}, {bobID}, userInfo(), test.serverReadUpTo);
+        const auto readUpTo = static_cast<std::int64_t>(chats.at(bobID).readTimeStamp);
+        const std::vector<Bytes> reads = server.takeSent(MessageType::chat_read);
+        if (test.readSentAgain) {
+            EXPECT_THAT(reads, packagesAre({"C9" + bobID + number(readUpTo, 8)}));
+        } else {
+            EXPECT_THAT(reads, IsEmpty());
+        }
+        server.deliver(boardReply({}));
+        idle(1);
+        ASSERT_THAT(server.takeSent(MessageType::chat_messages_request), testing::SizeIs(1));
+        server.deliver("CE" + bobID + "01" + test.history + "01");
+        idle(1);
+
+        EXPECT_EQ(chats.at(bobID).countUnread(oMenuChat::mostUnread), 0);
+        EXPECT_THAT(Driver::drawnTexts(), testing::Not(Contains("1"))) << "The folded bar's badge";
+        EXPECT_FALSE(panel().folded);
+        driver.quit();
+    }
+}
+
+/// The user's message makes way for its copy in a history that fills the chat: all of the history
+/// stays, its oldest message too.
+TEST_F(LostChatAnswersTest, AHistoryThatFillsTheChatKeepsItsOldestMessage) {
+    play();
+    sendThroughThePanel("hi");
+    ASSERT_THAT(server.takeSent(MessageType::chat_message), testing::SizeIs(1));
+    giveUp();
+    resumeSession({Record{}}, {bobID});
+    server.deliver(boardReply({}));
+    idle(1);
+    ASSERT_THAT(server.takeSent(MessageType::chat_messages_request), testing::SizeIs(1));
+    const auto count = static_cast<std::int64_t>(maxMessagesPerChat);
+    std::string history;
+    for (std::int64_t index = 1; index < count; ++index) {
+        history += chatMessage(bobID, serverTime - 100'000 + index, "no. " + std::to_string(index));
+    }
+    history += chatMessage(annID, serverTime + 7000, "hi");
+    server.deliver("CE" + bobID + "01" + number(count, 4) + history + "01");
+    idle(1);
+
+    EXPECT_THAT(server.takeSent(MessageType::chat_message), IsEmpty());
+    const std::vector<std::string> texts = textsOfTheChat();
+    ASSERT_EQ(texts.size(), maxMessagesPerChat);
+    EXPECT_EQ(texts.front(), "no. 1");
+    EXPECT_EQ(texts.back(), "hi");
+}
+
+/// A message whose answer doesn't come is lost after five seconds, however much else arrives.
+TEST_F(LostChatAnswersTest, AMessageThatIsNotAnsweredGivesTheConnectionUp) {
+    play();
+    sendThroughThePanel("hi");
+    ASSERT_THAT(server.takeSent(MessageType::chat_message), testing::SizeIs(1));
+    idle(4.5);
+    EXPECT_TRUE(isConnected());
+    idle(1);
+    EXPECT_FALSE(isConnected());
+    EXPECT_THAT(textsOfTheChat(), ElementsAre("hi (waits)"));
 }
 
 /// A chat that the resumed records don't list holds none of its messages on the server.

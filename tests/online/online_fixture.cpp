@@ -71,12 +71,13 @@ void OnlineTest::signIn(const std::vector<Record>& matches,
 }
 
 void OnlineTest::resumeSession(const std::vector<Record>& matches,
-                               const std::vector<std::string>& chatIDs, const std::string& user) {
+                               const std::vector<std::string>& chatIDs, const std::string& user,
+                               std::int64_t readUpTo) {
     std::string reply = "04 01" + number(serverTime, 8) + user;
     reply += number(std::ssize(matches), 1);
     for (const Record& record : matches) reply += record.notation();
     reply += number(std::ssize(chatIDs), 1);
-    for (const std::string& chatID : chatIDs) reply += chatID + number(0, 8);
+    for (const std::string& chatID : chatIDs) reply += chatID + number(readUpTo, 8);
     server.deliver(reply);
 }
 

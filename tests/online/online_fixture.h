@@ -67,9 +67,10 @@ protected:
     /// Starts the program, and signs Ann in with these matches and chats.
     void signIn(const std::vector<Record>& matches = {},
                 const std::vector<std::string>& chatIDs = {});
-    /// Signs Ann in on the connection that is open, with the server's record of her.
+    /// Signs Ann in on the connection that is open, with the server's record of her. The server
+    /// has her chats read up to that stamp.
     void resumeSession(const std::vector<Record>& matches, const std::vector<std::string>& chatIDs,
-                       const std::string& user = userInfo());
+                       const std::string& user = userInfo(), std::int64_t readUpTo = 0);
     /// Signs Ann in, and opens a match whose board holds these moves.
     void play(const Record& record = {}, const std::vector<Cell>& moves = {});
     /// Opens a match from the main menu, which lists only that one.

@@ -60,7 +60,7 @@ int Chat::countUnread(int most) const {
     int count = 0;
     for (auto message = messages.rbegin(); message != messages.rend() && count < most; ++message) {
         if ((*message)->timestamp <= readTimeStamp) break;
-        ++count;
+        if ((*message)->sender == otherUser) ++count;
     }
     return count;
 }
@@ -93,17 +93,21 @@ void scr_chat_add_message(const std::string& chatID, SharedMessage message) {
 
 void replaceChat(const std::string& chatID, double readTimeStamp) {
     Chat replacement(chatID, false, readTimeStamp);
+    replacement.awaitsHistory = true;
     if (const Chat* old = findChat(chatID)) {
         // The user's messages that wait for the server stay in view until its history tells.
         std::ranges::copy_if(old->messages, std::back_inserter(replacement.messages),
                              [](const SharedMessage& message) { return !message->confirmed; });
+        // A read that the server lacks still stands, and is sent again.
+        replacement.readTimeStamp = std::max(readTimeStamp, old->readTimeStamp);
+        replacement.heldBeforeRecords = old->heldBeforeRecords;
+        std::ranges::copy_if(old->messages, std::back_inserter(replacement.heldBeforeRecords),
+                             [&](const SharedMessage& message) {
+                                 return message->confirmed && message->sender != chatID;
+                             });
     }
     chats.insert_or_assign(chatID, std::move(replacement));
     chatChanged(chatID);
-}
-
-bool holdsHistory(const Chat& chat) {
-    return std::ranges::any_of(chat.messages, &ChatMessage::confirmed);
 }
 
 void chatChanged(const std::string& chatID) {

@@ -52,14 +52,20 @@ struct Chat {
     /// chat holds, and then the first such drop on a connection is logged. Null when none gave way.
     SharedMessage MessageInsert(SharedMessage message);
 
-    /// How many of the newest messages are unread, up to `most`.
+    /// How many of the other user's messages are unread, up to `most`.
     [[nodiscard]] int countUnread(int most) const;
     /// A typing notice holds for a few seconds.
     [[nodiscard]] bool otherUserTyping() const;
 
     std::vector<SharedMessage> messages;  ///< Oldest first.
     std::string otherUser;
-    bool reachedEnd;       ///< No history needs fetching.
+    bool reachedEnd;  ///< No history needs fetching.
+    /// The records have listed the chat, and its history has not come since: whatever else comes
+    /// meanwhile joins that history and does not stand in for it.
+    bool awaitsHistory = false;
+    /// Until then, the user's confirmed messages that the chat held before the records emptied it:
+    /// their copies in the history are theirs, and not those of a message sent meanwhile.
+    std::vector<SharedMessage> heldBeforeRecords;
     double readTimeStamp;  ///< Messages stamped later are unread.
     std::optional<RunTime> otherUserTypingTime;
 };
@@ -79,11 +85,9 @@ inline std::map<std::string, Chat> chats;
 void scr_chat_add_message(const std::string& chatID, SharedMessage message);
 
 /// Stores a chat whose history is still to be fetched, in place of any with that id. The user's
-/// messages that the server has not confirmed stay in it.
+/// messages that the server has not confirmed stay in it, and it is read up to the later of that
+/// stamp and the one it had.
 void replaceChat(const std::string& chatID, double readTimeStamp);
-
-/// Whether the chat holds any message that the server has: its history, or some of it.
-[[nodiscard]] bool holdsHistory(const Chat& chat);
 
 /// Tells the chat panel that a chat's messages have changed in some other way than by adding one.
 void chatChanged(const std::string& chatID);

@@ -76,6 +76,12 @@ void oMenuChat::open() {
     input_stack_pushtofront(*menu);
 }
 
+void oMenuChat::forgetTypedText() {
+    scr_textbox_reset(*textBoxInput);
+    oldString.clear();
+    sentTypingLastState = false;
+}
+
 void oMenuChat::close() {
     folded = false;
     input_stack_pushtoend(*menu);
@@ -213,6 +219,14 @@ void oMenuChat::chatRemoved(const std::string& chatID) {
     if (chatID != activeChatID) return;
     showChat(std::nullopt);
     if (folded) close();
+}
+
+void oMenuChat::messageRefused(const std::string& chatID, const ChatMessage& message) {
+    // The box belongs to the shown chat: words for another would go to the wrong user.
+    if (chatID != activeChatID) return;
+    const std::string typedSince = textBoxInput->input();
+    textBoxInput->setInput(typedSince.empty() ? message.content
+                                              : message.content + " " + typedSince);
 }
 
 void oMenuChat::markAsRead() {

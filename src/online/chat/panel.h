@@ -30,6 +30,8 @@ public:
     void disable();
     /// Pulls the panel up, scrolled to the newest message, and takes the input.
     void open();
+    /// For a sign-out: the next user finds none of the words that were typed and not sent.
+    void forgetTypedText();
 
     // For the store of chats, so that the clumps always belong to the shown chat.
     void messageAdded(const std::string& chatID, SharedMessage message);
@@ -37,6 +39,9 @@ public:
     void messageRemoved(const std::string& chatID, const SharedMessage& message);
     void dropClumpsOf(const std::string& chatID);
     void chatRemoved(const std::string& chatID);
+    /// The server refused a message that the user sent from this box: its words come back, before
+    /// whatever has been typed since.
+    void messageRefused(const std::string& chatID, const ChatMessage& message);
 
     /// Null while there is no chat with that user.
     [[nodiscard]] Chat* shownChat() const;

@@ -7,6 +7,7 @@
 #include "foundation/frame_clock.h"
 #include "foundation/guid.h"
 #include "foundation/log.h"
+#include "online/chat/panel.h"
 #include "online/ledger.h"
 #include "online/messages/handlers.h"
 #include "online/messages/records.h"
@@ -64,7 +65,9 @@ void scr_network_chat_message_reply(BufferReader& package) {
     const SharedMessage message = messageAnswered(chatID, echoedStamp);
     Chat* chat = findChat(chatID);
     if (accepted) {
-        if (chat != nullptr && message) confirmSentMessage(*chat, message, serverStamp);
+        if (!message) return;
+        copyTaken(chatID, message->content, serverStamp);
+        if (chat != nullptr) confirmSentMessage(*chat, message, serverStamp);
         return;
     }
     if (chat == nullptr || !message || !takeOut(*chat, message)) {
@@ -72,6 +75,7 @@ void scr_network_chat_message_reply(BufferReader& package) {
         return;
     }
     chatChanged(chatID);
+    if (auto* panel = instance_find<oMenuChat>()) panel->messageRefused(chatID, *message);
     scr_menu_create_popup(resultText(
         code, "menu_chat", {{results::messageTooLong, "message_too_long"}}, "message_issue"));
 }
@@ -114,9 +118,16 @@ void scr_network_chat_messages_request_reply(BufferReader& package) {
     const std::vector<SharedMessage> history = readHistory(package);
     const bool reachedEnd = package.flag();
 
-    insertHistory(*chat, history);
+    // The user's messages that the history holds give way to their copies first, so that in a
+    // full chat none of the history gives way to them.
     holdAgainstHistory(*chat, history);
+    insertHistory(*chat, history);
     if (reachedEnd) chat->reachedEnd = true;
+    // One that brings nothing and has more to come is asked for again.
+    if (reachedEnd || !history.empty()) {
+        chat->awaitsHistory = false;
+        chat->heldBeforeRecords.clear();
+    }
     chatChanged(chat->otherUser);
 }
 
