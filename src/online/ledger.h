@@ -138,6 +138,8 @@ SharedMessage messageAnswered(const std::string& chatID, double echoedStamp);
 // The scheduler's requests, and the boards that the move replies ask for.
 
 void dataRequested(DataRequest request, std::string about = {});
+/// Whether such a request waits for its answer.
+[[nodiscard]] bool dataUnderWay(DataRequest request, const std::string& about = {});
 /// Clears the oldest such request; the push registration's answer names nothing.
 void dataAnswered(DataRequest request, const std::string& about = {});
 

@@ -215,11 +215,30 @@ TEST_F(MatchMessagesTest, AReconnectionKeepsTheBoardAndAsksAtOnceOnlyIfItIsBehin
     EXPECT_FALSE(match().downloaded);
     EXPECT_EQ(driver.desktop.logged("Board out of sync"), 0);
     idle(0.5);
-    server.takeSent();
+    ASSERT_THAT(server.takeSent(), packagesAre({boardRequest}));
+    server.deliver(boardReply(fourEach));
 
     resumeSession({Record{.turnCount = 4}}, {});
     EXPECT_THAT(server.takeSent(), packagesAre({boardRequest}));
     EXPECT_THAT(gameStore.activeGameList, ElementsAre(matchID));
+}
+
+/// After a resume whose records are ahead of the match, the board is asked for once: a second
+/// download would come after a move made meanwhile, and take its piece from view.
+TEST_F(MatchMessagesTest, AMoveMadeWhileTheBoardWasAskedForStaysInView) {
+    play();
+    resumeSession({Record{.turnCount = 4}}, {});
+    idle(1);
+    const std::vector<Bytes> requests = server.takeSent(MessageType::game_board_data);
+    EXPECT_THAT(requests, packagesAre({boardRequest}));
+    const std::vector<Cell> bobsTwo{{0, 0}, {0, 1}, {1, 1}};
+    server.deliver(boardReply(bobsTwo));
+    tapCell(driver, {5, 5});
+    ASSERT_THAT(server.takeSent(), packagesAre({"8D" + matchID + "05 05"}));
+    for (std::size_t more = 1; more < requests.size(); ++more) server.deliver(boardReply(bobsTwo));
+    idle(0.5);
+    EXPECT_EQ(shown()[(Cell{5, 5})], Slot::Cross);
+    EXPECT_EQ(match().grid[(Cell{5, 5})], Slot::Cross);
 }
 
 TEST_F(MatchMessagesTest, TheOpponentsRestartClearsTheBoard) {
