@@ -180,6 +180,35 @@ TEST_F(MatchMessagesTest, ARefusedMoveStandsOrIsTakenBackAsTheDownloadedBoardTel
     }
 }
 
+/// A refusal takes back only the refused move: the other pieces stay in view while the board is
+/// under way, whether the match's record comes before the board or after it, and the board is
+/// downloaded once.
+TEST_F(MatchMessagesTest, ARefusedMoveLeavesTheOtherPiecesInView) {
+    const Record open{.lastMove = {3, 1}};
+    for (const bool recordFirst : {true, false}) {
+        SCOPED_TRACE(recordFirst ? "the record first" : "the board first");
+        play(open, fourEach);
+        const Grid board = match().grid;
+        tapCell(driver, {7, 7});
+        server.deliver("8E" + matchID + "02");
+        if (recordFirst) {
+            server.deliver("46 01" + open.notation());
+            idle(0.5);
+            EXPECT_EQ(shown()[(Cell{0, 0})], Slot::Cross);
+            EXPECT_EQ(shown()[(Cell{7, 7})], Slot::Cross) << "It stays until the board tells.";
+        }
+        server.deliver(boardReply(fourEach));
+        if (!recordFirst) server.deliver("46 01" + open.notation());
+        idle(1);
+        EXPECT_EQ(shown(), board);
+        EXPECT_EQ(match().grid, board);
+        EXPECT_TRUE(match().downloaded);
+        EXPECT_THAT(server.takeSent(MessageType::game_board_data), packagesAre({boardRequest}));
+        EXPECT_EQ(std::tie(match().turn, match().turnCount), std::tuple(Slot::Cross, 2));
+        driver.quit();
+    }
+}
+
 TEST_F(MatchMessagesTest, ADownloadShowsExactlyThatBoardAlsoAtAnotherSize) {
     play({.lastMove = {3, 1}}, fourEach);
     for (const int side : {11, 15, 3}) {
