@@ -1,6 +1,7 @@
 #include "board/screen/game_control.h"
 #include "board/screen/match_flow.h"
 #include "foundation/settings.h"
+#include "online/connection.h"
 #include "online/forms.h"
 #include "online/online_fixture.h"
 #include "online/senders.h"
@@ -290,6 +291,25 @@ TEST_F(MatchMessagesTest, TheReplyToARestartCorrectsTheCounts) {
     const Game& game = match();
     EXPECT_EQ(std::tie(game.turnCount, game.lastPlayTime, game.player1Wins, game.player2Wins),
               std::tuple(11, 4242, 2, 5));
+}
+
+/// The server answers a restart that it can't take with the match's record, which ends the wait
+/// as its reply would: the connection stays, and the ended round comes back.
+TEST_F(MatchMessagesTest, TheRecordThatAnswersARestartEndsItsWait) {
+    const Record ended{.state = 2, .turn = 2, .turnCount = 9};
+    play(ended, fourEach);
+    const Grid board = match().grid;
+    driver.tapTag("again");
+    ASSERT_THAT(server.takeSent(), packagesAre({"91" + matchID}));
+    server.deliver("46 01" + ended.notation());
+    idle(1);
+    ASSERT_THAT(server.takeSent(MessageType::game_board_data), packagesAre({boardRequest}));
+    server.deliver(boardReply(fourEach));
+    idle(6);
+    EXPECT_TRUE(isConnected());
+    EXPECT_EQ(server.attempts(), 1);
+    EXPECT_EQ(std::tie(match().state, match().turnCount), std::tuple(GameState::End, 9));
+    EXPECT_EQ(shown(), board);
 }
 
 TEST_F(MatchMessagesTest, ALateReplyToARestartLeavesTheMoveMadeSince) {

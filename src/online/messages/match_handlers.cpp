@@ -166,7 +166,11 @@ void scr_network_game_create_reply(BufferReader& package) {
 
 void scr_network_game_info_reply(BufferReader& package) {
     if (!account.signedIn) return;  // It was under way when the user signed out.
-    if (package.u8() == results::accepted) storeMatch(scr_network_read_game_info(package));
+    if (package.u8() != results::accepted) return;
+    const GameInfo info = scr_network_read_game_info(package);
+    // The server answers a restart that it can't take with the match's record.
+    changeAnswered(MatchChange::Restart, info.id);
+    storeMatch(info);
 }
 
 void scr_network_game_board_data_reply(BufferReader& package) {
