@@ -340,6 +340,63 @@ TEST_F(MatchMessagesTest, ABoardThatCrossedTheUsersRestartIsDownloadedAgain) {
     EXPECT_THAT(server.takeSent(), packagesAre({"91" + matchID, boardRequest}));
 }
 
+/// A notice that the match has passed, as a server may repeat what the resumed records hold,
+/// changes nothing that the match shows; at most it asks for the board.
+TEST_F(MatchMessagesTest, ANoticeThatTheMatchHasPassedChangesNothing) {
+    struct Case {
+        const char* what;
+        Record record;
+        std::vector<Cell> board;
+        std::function<void()> act;  ///< What Ann does after the records.
+        std::string notice;
+    };
+    const auto moveAnswered = [this](int turnCount) {
+        tapCell(driver, {5, 5});
+        server.deliver("8E" + matchID + "00" + number(4242, 8) + number(turnCount, 4) + "01");
+    };
+    const Case cases[] = {
+        {"a move behind the count",
+         Record{.turnCount = 3, .lastMove = {4, 5}},
+         {{0, 0}, {4, 5}},
+         [&] { moveAnswered(4); },
+         bobPlays({4, 5}, 3)},
+        {"a restart that the records hold",
+         Record{.turnCount = 10},
+         {},
+         [&] { moveAnswered(11); },
+         "94" + matchID + "01 0A000000" + number(4242, 8) + "01000000 05000000"},
+        {"an invitation's record after the acceptance",
+         Record{.slot = 2, .state = 0},
+         {},
+         [this] {
+             driver.tapTag("accept_game");
+             idle(1);
+             server.deliver("88" + matchID + "01");
+         },
+         "46 01" + Record{.slot = 2, .state = 0}.notation()},
+    };
+    const auto state = [] {
+        const Game& game = match();
+        return std::tuple(game.grid, shown(), game.turn, game.turnCount, game.state,
+                          boardView().enabled);
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        play(test.record, test.board);
+        test.act();
+        idle(1);
+        const auto before = state();
+        server.takeSent();
+        server.deliver(test.notice);
+        idle(1);
+        EXPECT_TRUE(state() == before);
+        for (const Bytes& sent : server.takeSent()) {
+            EXPECT_EQ(hexText(sent), hexText(bytesOf(boardRequest)));
+        }
+        driver.quit();
+    }
+}
+
 /// A move or a new round that could not be sent would be undone by the records that confirm the
 /// next connection, so neither is made ahead of them.
 TEST_F(MatchMessagesTest, NothingIsPlayedAheadOfTheRecordsThatWouldUndoIt) {
