@@ -2,10 +2,14 @@
 // then says nothing until the client gives the connection up. Whether it made them before it fell
 // silent, only the records of the resumed session tell.
 
+#include <array>
+#include <cstdio>
+
 #include "board/screen/game_control.h"
 #include "foundation/frame_clock.h"
 #include "online/chat/panel.h"
 #include "online/connection.h"
+#include "online/limits.h"
 #include "online/online_fixture.h"
 #include "support/board_steps.h"
 #include "support/screen_steps.h"
@@ -204,6 +208,29 @@ TEST_F(LostAnswersTest, AMatchThatWentWhileTheUserWasAwayLeavesOnceTheSessionRes
     server.deliver("9A" + matchID);
     EXPECT_THAT(gameStore.activeGameList, ElementsAre(otherMatchID));
     EXPECT_FALSE(boardView().enabled);
+}
+
+/// The records of a full store hold an invitation that came while Ann was away, and lack a match
+/// that went meanwhile: that match gives its place to the invitation.
+TEST_F(LostAnswersTest, AMatchThatWentWhileTheUserWasAwayMakesRoomInAFullStore) {
+    std::vector<Record> records;
+    for (std::size_t index = 0; index < maxOnlineMatches; ++index) {
+        std::array<char, 40> id{};
+        std::snprintf(id.data(), id.size(), "30000000-0000-0000-0000-0000000000%02zX", index);
+        records.push_back({.id = id.data()});
+    }
+    signIn(records);
+    ASSERT_EQ(gameStore.activeGameList.size(), maxOnlineMatches);
+    server.hangUp();
+    server.accept();
+    const std::string gone = records.front().id;
+    records.erase(records.begin());
+    records.push_back(
+        {.id = matchID, .slot = 2, .otherID = cleoID, .otherName = "Cleo", .state = 0});
+    resumeSession(records, {});
+    EXPECT_TRUE(gameStore.find(matchID));
+    EXPECT_FALSE(gameStore.find(gone));
+    EXPECT_EQ(gameStore.activeGameList.size(), maxOnlineMatches);
 }
 
 class LostChatAnswersTest : public LostAnswersTest {
