@@ -142,6 +142,39 @@ TEST_F(LostAnswersTest, ANewRoundIsSentAgainWhileTheRoundStillWaitsForIt) {
     EXPECT_EQ(Driver::popupCount(), 0);
 }
 
+/// A change whose answer never comes is lost, although other packages keep coming: the client
+/// gives the connection up just over five seconds after it.
+TEST_F(LostAnswersTest, AChangeWhoseAnswerNeverComesIsGivenUpOnItsOwnDeadline) {
+    struct Case {
+        const char* what;
+        Record record;
+        const char* tag;  ///< The press that makes it; none for a move.
+    };
+    const Record invitation{.slot = 2, .state = 0};
+    const Case cases[] = {
+        {"an acceptance", invitation, "accept_game"},
+        {"a move", Record{}, nullptr},
+        // Ann has lost the round, so she begins the next.
+        {"a new round", Record{.state = 2, .turn = 2, .turnCount = 9}, "again"},
+        {"a removal", invitation, "decline_game"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        play(test.record, {{0, 0}});
+        if (test.tag == nullptr) {
+            tapCell(driver, {5, 5});
+        } else {
+            driver.tapTag(test.tag);
+        }
+        ASSERT_THAT(server.takeSent(), testing::SizeIs(1));
+        idle(4.5);
+        EXPECT_TRUE(isConnected());
+        idle(1);
+        EXPECT_FALSE(isConnected());
+        driver.quit();
+    }
+}
+
 /// Changes made one after another while the connection was silent are held in their order, each
 /// against the record as the ones before it leave it: both go out again, and the piece stays. A
 /// second answer to the connection's first request sends neither once more.
