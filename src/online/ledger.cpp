@@ -167,6 +167,12 @@ void dataRequested(DataRequest request, std::string about) {
         {.request = request, .about = std::move(about), .sentAt = RunClock::now()});
 }
 
+bool dataUnderWay(DataRequest request, const std::string& about) {
+    return std::ranges::any_of(ledger.data, [&](const WaitingData& waiting) {
+        return waiting.request == request && waiting.about == about;
+    });
+}
+
 void dataAnswered(DataRequest request, const std::string& about) {
     const auto found = std::ranges::find_if(ledger.data, [&](const WaitingData& waiting) {
         return waiting.request == request && waiting.about == about;

@@ -145,6 +145,8 @@ void copyTaken(const std::string& chatID, const std::string& content, double ser
 // or a record or a reply that disagrees with the client's copy does.
 
 void dataRequested(DataRequest request, std::string about = {});
+/// Whether such a request waits for its answer.
+[[nodiscard]] bool dataUnderWay(DataRequest request, const std::string& about = {});
 /// Clears the oldest such request; the push registration's answer names nothing.
 void dataAnswered(DataRequest request, const std::string& about = {});
 

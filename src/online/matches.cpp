@@ -85,9 +85,16 @@ Game& merge(const GameInfo& info) {
 
 void storeMatch(const GameInfo& info) {
     if (!hasRoomFor(info)) return;
+    // The pieces of a board of the record's size stay in view until its download, so that a record
+    // that follows a refusal takes back no more than the refused move. A board downloaded at the
+    // record's turn count is the record's already.
+    const GamePtr stored = gameStore.find(info.id);
+    const bool sameSide = stored && stored->grid.width() == info.side;
+    const bool holdsRecord = sameSide && stored->downloaded && stored->turnCount == info.turnCount;
     Game& game = merge(info);
     game.lastPiece = info.lastPiece;
-    replaceBoard(game, Grid(info.side, info.side));
+    game.downloaded = holdsRecord;
+    replaceBoard(game, sameSide ? game.grid : Grid(info.side, info.side));
 }
 
 void storeListedMatch(const GameInfo& info) {

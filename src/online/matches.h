@@ -7,7 +7,8 @@
 
 namespace kestrow {
 
-/// Adds a match that arrived on its own, or replaces the stored one and empties its board.
+/// Adds a match that arrived on its own, or replaces the stored one. Its board stays in view until
+/// the download, unless the record gives the board another size.
 void storeMatch(const GameInfo& info);
 
 /// The same for a match of a sign-in's list, except that a stored board stays in view. If it is out

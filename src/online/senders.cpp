@@ -204,6 +204,9 @@ void scr_network_send_game_create(std::string_view opponentName, int boardSize) 
 }
 
 void scr_network_send_game_board_data(const std::string& matchID) {
+    // The board under way is the server's as it stands after all that has come before its answer.
+    // A second would come after a move made between the two, and take that move from view.
+    if (dataUnderWay(DataRequest::Board, matchID)) return;
     sendDataRequest(packageAbout(MessageType::game_board_data, matchID), DataRequest::Board,
                     matchID);
 }

@@ -60,6 +60,8 @@ void scr_network_send_push_id();
 
 /// `boardSize` is 11, 15, or -1 for an unbounded board.
 void scr_network_send_game_create(std::string_view opponentName, int boardSize);
+/// Asks for a match's board, unless its board is under way already: a match has one download at a
+/// time.
 void scr_network_send_game_board_data(const std::string& matchID);
 void scr_network_send_accept_game(const std::string& matchID);
 void scr_network_send_game_piece_place(const std::string& matchID, Cell cell);

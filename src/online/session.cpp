@@ -11,6 +11,7 @@
 #include "online/chat/panel.h"
 #include "online/forms.h"
 #include "online/ledger.h"
+#include "online/limits.h"
 #include "online/matches.h"
 #include "online/names.h"
 #include "online/scheduler.h"
@@ -58,6 +59,29 @@ void askAfterUnlistedMatches(const std::vector<GameInfo>& games) {
         if (std::ranges::find(games, game->identifier, &GameInfo::id) == games.end()) {
             game->downloaded = false;
         }
+    }
+}
+
+/// The records hold every match that the server has. In a full store a match that they don't hold
+/// gives its place to one that they do, rather than keep it out until the match's removal comes.
+void makeRoomForListedMatches(const std::vector<GameInfo>& games) {
+    const auto listed = [&](const std::string& id) {
+        return std::ranges::find(games, id, &GameInfo::id) != games.end();
+    };
+    const auto arriving =
+        std::ranges::count_if(games, [](const GameInfo& info) { return !gameStore.find(info.id); });
+    std::vector<std::string> unlisted;
+    std::ptrdiff_t online = 0;
+    for (const GamePtr& game : gameStore.all()) {
+        if (game->type != GameType::Online) continue;
+        ++online;
+        if (!listed(game->identifier)) unlisted.push_back(game->identifier);
+    }
+    auto excess = online + arriving - static_cast<std::ptrdiff_t>(maxOnlineMatches);
+    for (const std::string& id : unlisted) {
+        if (excess-- <= 0) break;
+        log("Removed a match that the records don't hold, to make room");
+        scr_remove_game(id);
     }
 }
 
@@ -113,6 +137,7 @@ void signIn(const SessionInfo& records) {
     askAfterUnlistedMatches(records.games);
     SessionInfo session = records;
     holdAgainstRecords(session);
+    makeRoomForListedMatches(records.games);
     for (const GameInfo& game : session.games) storeListedMatch(game);
     for (const ChatInfo& chat : session.chats) {
         if (!hasRoomForChat(chat.otherUser)) continue;

@@ -2,6 +2,9 @@
 // then says nothing until the client gives the connection up. Whether it made them before it fell
 // silent, only the records of the resumed session tell.
 
+#include <array>
+#include <cstdio>
+
 #include "board/screen/game_control.h"
 #include "foundation/frame_clock.h"
 #include "online/chat/panel.h"
@@ -139,6 +142,39 @@ TEST_F(LostAnswersTest, ANewRoundIsSentAgainWhileTheRoundStillWaitsForIt) {
     EXPECT_EQ(Driver::popupCount(), 0);
 }
 
+/// A change whose answer never comes is lost, although other packages keep coming: the client
+/// gives the connection up just over five seconds after it.
+TEST_F(LostAnswersTest, AChangeWhoseAnswerNeverComesIsGivenUpOnItsOwnDeadline) {
+    struct Case {
+        const char* what;
+        Record record;
+        const char* tag;  ///< The press that makes it; none for a move.
+    };
+    const Record invitation{.slot = 2, .state = 0};
+    const Case cases[] = {
+        {"an acceptance", invitation, "accept_game"},
+        {"a move", Record{}, nullptr},
+        // Ann has lost the round, so she begins the next.
+        {"a new round", Record{.state = 2, .turn = 2, .turnCount = 9}, "again"},
+        {"a removal", invitation, "decline_game"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        play(test.record, {{0, 0}});
+        if (test.tag == nullptr) {
+            tapCell(driver, {5, 5});
+        } else {
+            driver.tapTag(test.tag);
+        }
+        ASSERT_THAT(server.takeSent(), testing::SizeIs(1));
+        idle(4.5);
+        EXPECT_TRUE(isConnected());
+        idle(1);
+        EXPECT_FALSE(isConnected());
+        driver.quit();
+    }
+}
+
 /// Changes made one after another while the connection was silent are held in their order, each
 /// against the record as the ones before it leave it: both go out again, and the piece stays. A
 /// second answer to the connection's first request sends neither once more.
@@ -205,6 +241,29 @@ TEST_F(LostAnswersTest, AMatchThatWentWhileTheUserWasAwayLeavesOnceTheSessionRes
     server.deliver("9A" + matchID);
     EXPECT_THAT(gameStore.activeGameList, ElementsAre(otherMatchID));
     EXPECT_FALSE(boardView().enabled);
+}
+
+/// The records of a full store hold an invitation that came while Ann was away, and lack a match
+/// that went meanwhile: that match gives its place to the invitation.
+TEST_F(LostAnswersTest, AMatchThatWentWhileTheUserWasAwayMakesRoomInAFullStore) {
+    std::vector<Record> records;
+    for (std::size_t index = 0; index < maxOnlineMatches; ++index) {
+        std::array<char, 40> id{};
+        std::snprintf(id.data(), id.size(), "30000000-0000-0000-0000-0000000000%02zX", index);
+        records.push_back({.id = id.data()});
+    }
+    signIn(records);
+    ASSERT_EQ(gameStore.activeGameList.size(), maxOnlineMatches);
+    server.hangUp();
+    server.accept();
+    const std::string gone = records.front().id;
+    records.erase(records.begin());
+    records.push_back(
+        {.id = matchID, .slot = 2, .otherID = cleoID, .otherName = "Cleo", .state = 0});
+    resumeSession(records, {});
+    EXPECT_TRUE(gameStore.find(matchID));
+    EXPECT_FALSE(gameStore.find(gone));
+    EXPECT_EQ(gameStore.activeGameList.size(), maxOnlineMatches);
 }
 
 class LostChatAnswersTest : public LostAnswersTest {

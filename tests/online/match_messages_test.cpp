@@ -1,6 +1,7 @@
 #include "board/screen/game_control.h"
 #include "board/screen/match_flow.h"
 #include "foundation/settings.h"
+#include "online/connection.h"
 #include "online/forms.h"
 #include "online/online_fixture.h"
 #include "online/senders.h"
@@ -180,6 +181,35 @@ TEST_F(MatchMessagesTest, ARefusedMoveStandsOrIsTakenBackAsTheDownloadedBoardTel
     }
 }
 
+/// A refusal takes back only the refused move: the other pieces stay in view while the board is
+/// under way, whether the match's record comes before the board or after it, and the board is
+/// downloaded once.
+TEST_F(MatchMessagesTest, ARefusedMoveLeavesTheOtherPiecesInView) {
+    const Record open{.lastMove = {3, 1}};
+    for (const bool recordFirst : {true, false}) {
+        SCOPED_TRACE(recordFirst ? "the record first" : "the board first");
+        play(open, fourEach);
+        const Grid board = match().grid;
+        tapCell(driver, {7, 7});
+        server.deliver("8E" + matchID + "02");
+        if (recordFirst) {
+            server.deliver("46 01" + open.notation());
+            idle(0.5);
+            EXPECT_EQ(shown()[(Cell{0, 0})], Slot::Cross);
+            EXPECT_EQ(shown()[(Cell{7, 7})], Slot::Cross) << "It stays until the board tells.";
+        }
+        server.deliver(boardReply(fourEach));
+        if (!recordFirst) server.deliver("46 01" + open.notation());
+        idle(1);
+        EXPECT_EQ(shown(), board);
+        EXPECT_EQ(match().grid, board);
+        EXPECT_TRUE(match().downloaded);
+        EXPECT_THAT(server.takeSent(MessageType::game_board_data), packagesAre({boardRequest}));
+        EXPECT_EQ(std::tie(match().turn, match().turnCount), std::tuple(Slot::Cross, 2));
+        driver.quit();
+    }
+}
+
 TEST_F(MatchMessagesTest, ADownloadShowsExactlyThatBoardAlsoAtAnotherSize) {
     play({.lastMove = {3, 1}}, fourEach);
     for (const int side : {11, 15, 3}) {
@@ -215,11 +245,30 @@ TEST_F(MatchMessagesTest, AReconnectionKeepsTheBoardAndAsksAtOnceOnlyIfItIsBehin
     EXPECT_FALSE(match().downloaded);
     EXPECT_EQ(driver.desktop.logged("Board out of sync"), 0);
     idle(0.5);
-    server.takeSent();
+    ASSERT_THAT(server.takeSent(), packagesAre({boardRequest}));
+    server.deliver(boardReply(fourEach));
 
     resumeSession({Record{.turnCount = 4}}, {});
     EXPECT_THAT(server.takeSent(), packagesAre({boardRequest}));
     EXPECT_THAT(gameStore.activeGameList, ElementsAre(matchID));
+}
+
+/// After a resume whose records are ahead of the match, the board is asked for once: a second
+/// download would come after a move made meanwhile, and take its piece from view.
+TEST_F(MatchMessagesTest, AMoveMadeWhileTheBoardWasAskedForStaysInView) {
+    play();
+    resumeSession({Record{.turnCount = 4}}, {});
+    idle(1);
+    const std::vector<Bytes> requests = server.takeSent(MessageType::game_board_data);
+    EXPECT_THAT(requests, packagesAre({boardRequest}));
+    const std::vector<Cell> bobsTwo{{0, 0}, {0, 1}, {1, 1}};
+    server.deliver(boardReply(bobsTwo));
+    tapCell(driver, {5, 5});
+    ASSERT_THAT(server.takeSent(), packagesAre({"8D" + matchID + "05 05"}));
+    for (std::size_t more = 1; more < requests.size(); ++more) server.deliver(boardReply(bobsTwo));
+    idle(0.5);
+    EXPECT_EQ(shown()[(Cell{5, 5})], Slot::Cross);
+    EXPECT_EQ(match().grid[(Cell{5, 5})], Slot::Cross);
 }
 
 TEST_F(MatchMessagesTest, TheOpponentsRestartClearsTheBoard) {
@@ -242,6 +291,25 @@ TEST_F(MatchMessagesTest, TheReplyToARestartCorrectsTheCounts) {
     const Game& game = match();
     EXPECT_EQ(std::tie(game.turnCount, game.lastPlayTime, game.player1Wins, game.player2Wins),
               std::tuple(11, 4242, 2, 5));
+}
+
+/// The server answers a restart that it can't take with the match's record, which ends the wait
+/// as its reply would: the connection stays, and the ended round comes back.
+TEST_F(MatchMessagesTest, TheRecordThatAnswersARestartEndsItsWait) {
+    const Record ended{.state = 2, .turn = 2, .turnCount = 9};
+    play(ended, fourEach);
+    const Grid board = match().grid;
+    driver.tapTag("again");
+    ASSERT_THAT(server.takeSent(), packagesAre({"91" + matchID}));
+    server.deliver("46 01" + ended.notation());
+    idle(1);
+    ASSERT_THAT(server.takeSent(MessageType::game_board_data), packagesAre({boardRequest}));
+    server.deliver(boardReply(fourEach));
+    idle(6);
+    EXPECT_TRUE(isConnected());
+    EXPECT_EQ(server.attempts(), 1);
+    EXPECT_EQ(std::tie(match().state, match().turnCount), std::tuple(GameState::End, 9));
+    EXPECT_EQ(shown(), board);
 }
 
 TEST_F(MatchMessagesTest, ALateReplyToARestartLeavesTheMoveMadeSince) {
@@ -270,6 +338,63 @@ TEST_F(MatchMessagesTest, ABoardThatCrossedTheUsersRestartIsDownloadedAgain) {
     server.deliver(boardReply(fourEach));
     server.deliver("92" + matchID + "01 0B000000" + number(4242, 8) + "02000000 05000000");
     EXPECT_THAT(server.takeSent(), packagesAre({"91" + matchID, boardRequest}));
+}
+
+/// A notice that the match has passed, as a server may repeat what the resumed records hold,
+/// changes nothing that the match shows; at most it asks for the board.
+TEST_F(MatchMessagesTest, ANoticeThatTheMatchHasPassedChangesNothing) {
+    struct Case {
+        const char* what;
+        Record record;
+        std::vector<Cell> board;
+        std::function<void()> act;  ///< What Ann does after the records.
+        std::string notice;
+    };
+    const auto moveAnswered = [this](int turnCount) {
+        tapCell(driver, {5, 5});
+        server.deliver("8E" + matchID + "00" + number(4242, 8) + number(turnCount, 4) + "01");
+    };
+    const Case cases[] = {
+        {"a move behind the count",
+         Record{.turnCount = 3, .lastMove = {4, 5}},
+         {{0, 0}, {4, 5}},
+         [&] { moveAnswered(4); },
+         bobPlays({4, 5}, 3)},
+        {"a restart that the records hold",
+         Record{.turnCount = 10},
+         {},
+         [&] { moveAnswered(11); },
+         "94" + matchID + "01 0A000000" + number(4242, 8) + "01000000 05000000"},
+        {"an invitation's record after the acceptance",
+         Record{.slot = 2, .state = 0},
+         {},
+         [this] {
+             driver.tapTag("accept_game");
+             idle(1);
+             server.deliver("88" + matchID + "01");
+         },
+         "46 01" + Record{.slot = 2, .state = 0}.notation()},
+    };
+    const auto state = [] {
+        const Game& game = match();
+        return std::tuple(game.grid, shown(), game.turn, game.turnCount, game.state,
+                          boardView().enabled);
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        play(test.record, test.board);
+        test.act();
+        idle(1);
+        const auto before = state();
+        server.takeSent();
+        server.deliver(test.notice);
+        idle(1);
+        EXPECT_TRUE(state() == before);
+        for (const Bytes& sent : server.takeSent()) {
+            EXPECT_EQ(hexText(sent), hexText(bytesOf(boardRequest)));
+        }
+        driver.quit();
+    }
 }
 
 /// A move or a new round that could not be sent would be undone by the records that confirm the

@@ -45,14 +45,14 @@ TEST_F(SchedulerTest, AsksForOneThingAtATimeAndFirstForWhatIsShown) {
 }
 
 TEST_F(SchedulerTest, AsksAtOnceAndThenInEveryTenthFreeUpdateWhileSignedIn) {
-    signIn({Record{}});
+    signIn({Record{}, Record{.id = otherMatchID}});
     EXPECT_THAT(server.takeSent(), SizeIs(1));
     driver.frames(33);
-    scr_reset_data_requests();
-    driver.frames(9);
+    server.deliver(boardReply({}));  // Its frame is the first free update.
+    driver.frames(8);
     EXPECT_THAT(server.takeSent(), IsEmpty());
     driver.frame();
-    EXPECT_THAT(server.takeSent(), SizeIs(1));
+    EXPECT_THAT(server.takeSent(), packagesAre({"4B" + otherMatchID}));
 
     scr_reset_data_requests();
     account.signedIn = false;

@@ -207,21 +207,40 @@ TEST_F(MainMenu, AcceptingOpensTheMatchOnTheUsersTurn) {
 
 /// Accept pressed twice, as a double click or a second tap would: the second press falls where the
 /// board has opened. It is let go once the board takes touches, as one let go while the main menu
-/// still fades away reaches nothing. Only a press that comes after a double click's time plays.
+/// still fades away reaches nothing. Only a press that comes after a double click's time plays,
+/// also where the board has shown another match before.
 struct SecondPress {
     double after;  ///< Seconds from the first press.
     bool plays;
+    bool afterAnotherMatch = false;
 };
 
 class AcceptPressedAgain : public MainMenu, public testing::WithParamInterface<SecondPress> {};
 
 INSTANTIATE_TEST_SUITE_P(Apart, AcceptPressedAgain,
-                         testing::Values(SecondPress{0.4, false}, SecondPress{0.6, true}),
-                         [](const auto& press) { return press.param.plays ? "Later" : "Soon"; });
+                         testing::Values(SecondPress{0.4, false}, SecondPress{0.6, true},
+                                         SecondPress{0.4, false, true},
+                                         SecondPress{0.6, true, true}),
+                         [](const auto& press) {
+                             return std::string(press.param.plays ? "Later" : "Soon") +
+                                    (press.param.afterAnotherMatch ? "AfterAnotherMatch" : "");
+                         });
 
 TEST_P(AcceptPressedAgain, PlaysOnTheOpenedBoardOnlyAfterADoubleClick) {
-    signIn({received});
-    server.deliver(boardReply({}));
+    if (GetParam().afterAnotherMatch) {
+        signIn({received, Record{.id = otherMatchID, .otherID = cleoID, .otherName = "Cleo"}});
+        server.deliver(boardReply({}, 11, otherMatchID));
+        server.deliver(boardReply({}));
+        idle(1);
+        driver.tap(*row(otherMatchID).button);
+        idle(2);
+        ASSERT_TRUE(isCurrentGame(*gameStore.find(otherMatchID)));
+        driver.tapTag("back");
+        idle(1);
+    } else {
+        signIn({received});
+        server.deliver(boardReply({}));
+    }
     expandInvitation();
     server.takeSent();
     const Point point = row().button0->pixelBox().centre();

@@ -132,6 +132,13 @@ bool followsOn(const Game& game, const OpponentMove& move) {
     return true;
 }
 
+/// A record of the invitation of a match that has been accepted since is behind it: only the
+/// acceptance's refusal undoes it.
+bool behindAcceptance(const GameInfo& info) {
+    const GamePtr game = gameStore.find(info.id);
+    return game && info.state == GameState::Invite && game->state != GameState::Invite;
+}
+
 /// Only the current match counts a win here; any other gets its counts with its next record.
 void showOpponentMove(Game& game, const OpponentMove& move) {
     const bool endsRound = move.outcome.state == GameState::End;
@@ -166,7 +173,12 @@ void scr_network_game_create_reply(BufferReader& package) {
 
 void scr_network_game_info_reply(BufferReader& package) {
     if (!account.signedIn) return;  // It was under way when the user signed out.
-    if (package.u8() == results::accepted) storeMatch(scr_network_read_game_info(package));
+    if (package.u8() != results::accepted) return;
+    const GameInfo info = scr_network_read_game_info(package);
+    if (behindAcceptance(info)) return;
+    // The server answers a restart that it can't take with the match's record.
+    changeAnswered(MatchChange::Restart, info.id);
+    storeMatch(info);
 }
 
 void scr_network_game_board_data_reply(BufferReader& package) {
@@ -227,7 +239,11 @@ void scr_network_game_piece_placed(BufferReader& package) {
     if (!game) return;
     const OpponentMove move = readOpponentMove(package);
 
-    if (!followsOn(*game, move)) scr_network_send_game_board_data(game->identifier);
+    if (!followsOn(*game, move)) {
+        scr_network_send_game_board_data(game->identifier);
+        // The match shows this move, or moves made since: the notice is behind it.
+        if (move.outcome.turnCount <= game->turnCount) return;
+    }
     game->turnCount = move.outcome.turnCount;
     applyOutcome(*game, move.outcome);
     // The view takes the mark off the move before, so it is told ahead of the record.
@@ -261,7 +277,11 @@ void scr_network_game_restart_reply(BufferReader& package) {
 void scr_network_game_restarted(BufferReader& package) {
     const GamePtr game = readMatch(package);
     if (!game) return;
-    applyRestart(*game, readRestart(package));
+    const Restart restart = readRestart(package);
+    // The match shows this round already, as the records of a resumed session may, or moves made
+    // in it since.
+    if (game->turnCount >= restart.turnCount) return;
+    applyRestart(*game, restart);
     game->lastPiece.reset();
     game->grid.fill(Slot::None);
     if (isCurrentGame(*game)) boardView().startReset();
