@@ -49,12 +49,13 @@ void tellRequestLost(FormRequest request) {
 /// a slow round trip, and the drift of a frame clock between pings.
 constexpr double clockEstimateMargin = 2000;
 
-/// The confirmed messages that the chat holds, and those that the records took out of it while its
-/// history has not come.
+/// The messages of the chat that the server has.
 std::vector<SharedMessage> confirmedIn(const Chat* chat) {
-    if (chat == nullptr) return {};
-    std::vector<SharedMessage> confirmed = chat->heldBeforeRecords;
-    std::ranges::copy_if(chat->messages, std::back_inserter(confirmed), &ChatMessage::confirmed);
+    std::vector<SharedMessage> confirmed;
+    if (chat != nullptr) {
+        std::ranges::copy_if(chat->messages, std::back_inserter(confirmed),
+                             &ChatMessage::confirmed);
+    }
     return confirmed;
 }
 

@@ -383,7 +383,7 @@ TEST_F(ChatPanelTest, TheClumpsAlwaysBelongToTheShownChat) {
     server.deliver("46 01" + Record{.otherID = cleoID}.notation());
     EXPECT_THAT(clumpTexts(), ElementsAre("x"));
     resumeSession({}, {cleoID});
-    EXPECT_THAT(clumpTexts(), IsEmpty());
+    EXPECT_THAT(clumpTexts(), ElementsAre("x")) << "It stays in view until its history comes.";
 }
 
 TEST_F(ChatPanelTest, FoldsWhenItsChatIsRemoved) {
@@ -437,8 +437,8 @@ enum class FirstAfterResume { FriendsMessage, AnswerToOwn };
 class ChatAfterResumeTest : public ChatPanelTest,
                             public testing::WithParamInterface<FirstAfterResume> {};
 
-/// The records empty each chat that they list, and its history brings the older messages back. What
-/// comes first joins the history, and does not stand in for it.
+/// What each chat that the records list shows stays in view until its history comes, which brings
+/// what it lacks. What comes first joins the history, and does not stand in for it.
 TEST_P(ChatAfterResumeTest, BringsTheOlderMessagesBackWhateverComesBeforeTheHistory) {
     bobSays("hello");
     openPanel();
@@ -459,19 +459,20 @@ TEST_P(ChatAfterResumeTest, BringsTheOlderMessagesBackWhateverComesBeforeTheHist
     resumeSession({Record{}}, {bobID});
     server.deliver(boardReply({}));
     ASSERT_THAT(server.takeSent(MessageType::chat_messages_request), IsEmpty());
+    EXPECT_THAT(clumpTexts(), ElementsAre("hello", "hi"));
     if (GetParam() == FirstAfterResume::FriendsMessage) {
         server.deliver("C4" + bobID + chatMessage(bobID, serverTime + 2000, "back"));
     } else {
         sendFromTheBox("back", serverTime + 2000);
     }
-    EXPECT_THAT(clumpTexts(), ElementsAre("back"));
+    const std::vector<std::string> shown = GetParam() == FirstAfterResume::FriendsMessage
+                                               ? std::vector<std::string>{"hello", "hi", "back"}
+                                               : std::vector<std::string>{"hello", "hiback"};
+    EXPECT_EQ(clumpTexts(), shown);
     idle(1);
     ASSERT_THAT(server.takeSent(MessageType::chat_messages_request), SizeIs(1));
     server.deliver("CE" + bobID + "01 03000000" + history + "01");
     idle(1);
-    const std::vector<std::string> shown = GetParam() == FirstAfterResume::FriendsMessage
-                                               ? std::vector<std::string>{"hello", "hi", "back"}
-                                               : std::vector<std::string>{"hello", "hiback"};
     EXPECT_EQ(clumpTexts(), shown);
     EXPECT_THAT(chats.at(bobID).messages, SizeIs(3));
     idle(1);

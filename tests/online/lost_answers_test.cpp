@@ -315,7 +315,8 @@ TEST_F(LostChatAnswersTest, AMessageIsSentAgainOnlyIfTheHistoryLacksIt) {
         giveUp();
         resumeSession({Record{}}, {bobID});
         server.deliver(boardReply({}));
-        EXPECT_THAT(textsOfTheChat(), ElementsAre("hi (waits)")) << "It stays in view meanwhile.";
+        EXPECT_THAT(textsOfTheChat(), ElementsAre("hello", "hi (waits)"))
+            << "They stay in view meanwhile.";
         idle(1);
         ASSERT_THAT(server.takeSent(MessageType::chat_messages_request), testing::SizeIs(1));
         server.deliver("CE" + bobID + "01" + test.history + "01");

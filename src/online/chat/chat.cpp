@@ -95,16 +95,11 @@ void replaceChat(const std::string& chatID, double readTimeStamp) {
     Chat replacement(chatID, false, readTimeStamp);
     replacement.awaitsHistory = true;
     if (const Chat* old = findChat(chatID)) {
-        // The user's messages that wait for the server stay in view until its history tells.
-        std::ranges::copy_if(old->messages, std::back_inserter(replacement.messages),
-                             [](const SharedMessage& message) { return !message->confirmed; });
+        // What the chat shows stays in view until the server's history comes and brings what it
+        // lacks; the user's messages that wait for the server stay until the history tells.
+        replacement.messages = old->messages;
         // A read that the server lacks still stands, and is sent again.
         replacement.readTimeStamp = std::max(readTimeStamp, old->readTimeStamp);
-        replacement.heldBeforeRecords = old->heldBeforeRecords;
-        std::ranges::copy_if(old->messages, std::back_inserter(replacement.heldBeforeRecords),
-                             [&](const SharedMessage& message) {
-                                 return message->confirmed && message->sender != chatID;
-                             });
     }
     chats.insert_or_assign(chatID, std::move(replacement));
     chatChanged(chatID);

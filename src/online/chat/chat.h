@@ -63,9 +63,6 @@ struct Chat {
     /// The records have listed the chat, and its history has not come since: whatever else comes
     /// meanwhile joins that history and does not stand in for it.
     bool awaitsHistory = false;
-    /// Until then, the user's confirmed messages that the chat held before the records emptied it:
-    /// their copies in the history are theirs, and not those of a message sent meanwhile.
-    std::vector<SharedMessage> heldBeforeRecords;
     double readTimeStamp;  ///< Messages stamped later are unread.
     std::optional<RunTime> otherUserTypingTime;
 };
@@ -84,9 +81,9 @@ inline std::map<std::string, Chat> chats;
 /// it takes the place of the oldest, as `Chat::MessageInsert` tells.
 void scr_chat_add_message(const std::string& chatID, SharedMessage message);
 
-/// Stores a chat whose history is still to be fetched, in place of any with that id. The user's
-/// messages that the server has not confirmed stay in it, and it is read up to the later of that
-/// stamp and the one it had.
+/// Stores a chat whose history is still to be fetched, in place of any with that id. What that one
+/// held stays in view until the history comes, and it is read up to the later of that stamp and the
+/// one it had.
 void replaceChat(const std::string& chatID, double readTimeStamp);
 
 /// Tells the chat panel that a chat's messages have changed in some other way than by adding one.

@@ -124,10 +124,7 @@ void scr_network_chat_messages_request_reply(BufferReader& package) {
     insertHistory(*chat, history);
     if (reachedEnd) chat->reachedEnd = true;
     // One that brings nothing and has more to come is asked for again.
-    if (reachedEnd || !history.empty()) {
-        chat->awaitsHistory = false;
-        chat->heldBeforeRecords.clear();
-    }
+    if (reachedEnd || !history.empty()) chat->awaitsHistory = false;
     chatChanged(chat->otherUser);
 }
 
