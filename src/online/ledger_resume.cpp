@@ -167,7 +167,7 @@ void holdAgainstRecords(SessionInfo& session) {
 void holdAgainstHistory(Chat& chat, const std::vector<SharedMessage>& history) {
     // Each copy in the history stands for one message only.
     std::set<const ChatMessage*> claimed;
-    const auto heldCopy = [&](const WaitingMessage& waiting) -> const ChatMessage* {
+    const auto heldCopy = [&](const WaitingMessage& waiting) -> ChatMessage* {
         std::vector<double> older = waiting.alreadyHeld;
         for (const SharedMessage& message : history) {
             if (message->sender != waiting.message->sender ||
@@ -185,8 +185,10 @@ void holdAgainstHistory(Chat& chat, const std::vector<SharedMessage>& history) {
     };
     std::erase_if(ledger.messages, [&](WaitingMessage& waiting) {
         if (waiting.chatID != chat.otherUser || !waiting.unsure) return false;
-        if (const ChatMessage* copy = heldCopy(waiting)) {
-            // The server has it: its copy in the history takes the place of the client's.
+        if (ChatMessage* copy = heldCopy(waiting)) {
+            // The server has it: its copy in the history takes the place of the client's, which
+            // the user has seen come in already.
+            copy->localTime = waiting.message->localTime;
             claimed.insert(copy);
             std::erase(chat.messages, waiting.message);
             return true;

@@ -312,6 +312,7 @@ TEST_F(LostChatAnswersTest, AMessageIsSentAgainOnlyIfTheHistoryLacksIt) {
         server.deliver("C4" + bobID + older);
         sendThroughThePanel("hi");
         ASSERT_THAT(server.takeSent(MessageType::chat_message), testing::SizeIs(1));
+        const RunTime cameIn = chats.at(bobID).messages.back()->localTime;
         giveUp();
         resumeSession({Record{}}, {bobID});
         server.deliver(boardReply({}));
@@ -325,6 +326,8 @@ TEST_F(LostChatAnswersTest, AMessageIsSentAgainOnlyIfTheHistoryLacksIt) {
         const std::vector<Bytes> sent = server.takeSent(MessageType::chat_message);
         EXPECT_EQ(sent.size(), test.sentAgain ? 1U : 0U);
         EXPECT_THAT(textsOfTheChat(), ElementsAreArray(test.shown));
+        EXPECT_EQ(chats.at(bobID).messages.back()->localTime, cameIn)
+            << "It came in once, and does not fade in again.";
         if (test.sentAgain) {
             // Its answer now confirms it, once.
             const std::string echoed = hexText(ByteView(sent.at(0)).subspan(17, 8));
