@@ -59,21 +59,14 @@ std::vector<SharedMessage> confirmedIn(const Chat* chat) {
     return confirmed;
 }
 
-/// Whether a copy of these words, stamped thus, can be the server's copy of the waiting message.
-bool couldHold(const WaitingMessage& waiting, const std::string& sender, const std::string& content,
-               double stamp) {
-    return sender == waiting.message->sender && content == waiting.message->content &&
-           sameStamp(stamp, waiting.heldAfter);
-}
-
 /// Where the server's copy of a message sent now can stand in a history, and which copies of the
 /// same words that the chat already holds there are not it.
 WaitingMessage waitingFor(const std::string& chatID, const SharedMessage& message) {
     WaitingMessage waiting{.chatID = chatID, .message = message, .sentAt = RunClock::now()};
     const std::vector<SharedMessage> confirmed = confirmedIn(findChat(chatID));
-    waiting.heldAfter = message->timestamp - clockEstimateMargin;
+    waiting.earliestCopy = message->timestamp - clockEstimateMargin;
     for (const SharedMessage& held : confirmed) {
-        waiting.heldAfter = std::max(waiting.heldAfter, held->timestamp);
+        waiting.earliestCopy = std::max(waiting.earliestCopy, held->timestamp);
     }
     for (const SharedMessage& held : confirmed) {
         if (couldHold(waiting, held->sender, held->content, held->timestamp)) {
@@ -94,8 +87,14 @@ void updateAnswered(std::vector<RunTime>& underWay, bool& unsentMark) {
 
 }  // namespace
 
-bool sameStamp(double stamp, double atLeast) {
-    return stamp >= atLeast - 1;
+bool stampedAtOrAfter(double stamp, double earliest) {
+    return stamp >= earliest - 1;
+}
+
+bool couldHold(const WaitingMessage& waiting, const std::string& sender, const std::string& content,
+               double stamp) {
+    return sender == waiting.message->sender && content == waiting.message->content &&
+           stampedAtOrAfter(stamp, waiting.earliestCopy);
 }
 
 void firstRequestSent() {

@@ -60,11 +60,11 @@ struct WaitingChange {
 struct WaitingMessage {
     std::string chatID;
     SharedMessage message;
-    /// A history holds the server's copy of it no earlier than this: the newest confirmed message
-    /// that the chat held when it was sent, or the client's estimate of the server's clock then,
-    /// less what that estimate may be off, whichever is later. Milliseconds.
-    double heldAfter = 0;
-    /// The stamps, at or after `heldAfter`, of the copies of the same sender and words that the
+    /// A history's copy of it is stamped no earlier than this: the newest confirmed message that
+    /// the chat held when it was sent, or the client's estimate of the server's clock then, less
+    /// what that estimate may be off, whichever is later. Milliseconds.
+    double earliestCopy = 0;
+    /// The stamps, from `earliestCopy` on, of the copies of the same sender and words that the
     /// client knows as other messages': those that the chat held when it was sent, and those that
     /// answered or held other messages since. A history's copies of those are not this one.
     std::vector<double> alreadyHeld;
@@ -133,8 +133,12 @@ bool changeAnswered(MatchChange change, const std::string& matchID);
 void messageSent(const std::string& chatID, const SharedMessage& message);
 /// A message whose connection was given up has gone out again on this one.
 void messageSentAgain(WaitingMessage& waiting);
-/// Stamps a millisecond apart count as the same: whether `stamp` is `atLeast` or later thus.
-[[nodiscard]] bool sameStamp(double stamp, double atLeast);
+/// Whether `stamp` is `earliest` or later, where stamps a millisecond apart count as the same.
+[[nodiscard]] bool stampedAtOrAfter(double stamp, double earliest);
+/// Whether a copy from this sender, with these words and this stamp, can be the server's copy of
+/// the waiting message.
+[[nodiscard]] bool couldHold(const WaitingMessage& waiting, const std::string& sender,
+                             const std::string& content, double stamp);
 /// Takes the user's message of that chat whose stamp comes back thus; null when none waits.
 SharedMessage messageAnswered(const std::string& chatID, double echoedStamp);
 /// The server's copy of one of the user's messages in that chat, with these words and its stamp,

@@ -170,9 +170,7 @@ void holdAgainstHistory(Chat& chat, const std::vector<SharedMessage>& history) {
     const auto heldCopy = [&](const WaitingMessage& waiting) -> ChatMessage* {
         std::vector<double> older = waiting.alreadyHeld;
         for (const SharedMessage& message : history) {
-            if (message->sender != waiting.message->sender ||
-                message->content != waiting.message->content ||
-                !sameStamp(message->timestamp, waiting.heldAfter) ||
+            if (!couldHold(waiting, message->sender, message->content, message->timestamp) ||
                 claimed.contains(message.get())) {
                 continue;
             }

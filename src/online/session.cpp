@@ -143,7 +143,7 @@ void signIn(const SessionInfo& records) {
         if (!hasRoomForChat(chat.otherUser)) continue;
         replaceChat(chat.otherUser, chat.readTimeStamp);
         // Read on this device just before the line was lost, or while it was down.
-        if (!sameStamp(chat.readTimeStamp, findChat(chat.otherUser)->readTimeStamp)) {
+        if (!stampedAtOrAfter(chat.readTimeStamp, findChat(chat.otherUser)->readTimeStamp)) {
             scr_network_send_chat_read(chat.otherUser);
         }
     }
