@@ -14,7 +14,7 @@ namespace kestrow {
 namespace {
 
 /// A time stamp as it comes back after a trip over the wire.
-double asSent(double timestamp) {
+ServerStampMS asSent(ServerStampMS timestamp) {
     BufferWriter wire;
     buffer_write_u64(wire, timestamp);
     BufferReader reader(wire.written());
@@ -87,12 +87,12 @@ void updateAnswered(std::vector<RunTime>& underWay, bool& unsentMark) {
 
 }  // namespace
 
-bool stampedAtOrAfter(double stamp, double earliest) {
+bool stampedAtOrAfter(ServerStampMS stamp, ServerStampMS earliest) {
     return stamp >= earliest - 1;
 }
 
 bool couldHold(const WaitingMessage& waiting, const std::string& sender, const std::string& content,
-               double stamp) {
+               ServerStampMS stamp) {
     return sender == waiting.message->sender && content == waiting.message->content &&
            stampedAtOrAfter(stamp, waiting.earliestCopy);
 }
@@ -143,7 +143,7 @@ void messageSentAgain(WaitingMessage& waiting) {
     waiting.sentAt = RunClock::now();
 }
 
-SharedMessage messageAnswered(const std::string& chatID, double echoedStamp) {
+SharedMessage messageAnswered(const std::string& chatID, ServerStampMS echoedStamp) {
     const auto found = std::ranges::find_if(ledger.messages, [&](const WaitingMessage& waiting) {
         return waiting.chatID == chatID && asSent(waiting.message->timestamp) == echoedStamp;
     });
@@ -153,7 +153,7 @@ SharedMessage messageAnswered(const std::string& chatID, double echoedStamp) {
     return message;
 }
 
-void copyTaken(const std::string& chatID, const std::string& content, double serverStamp) {
+void copyTaken(const std::string& chatID, const std::string& content, ServerStampMS serverStamp) {
     for (WaitingMessage& waiting : ledger.messages) {
         if (waiting.chatID == chatID &&
             couldHold(waiting, waiting.message->sender, content, serverStamp)) {

@@ -62,12 +62,12 @@ struct WaitingMessage {
     SharedMessage message;
     /// A history's copy of it is stamped no earlier than this: the newest confirmed message that
     /// the chat held when it was sent, or the client's estimate of the server's clock then, less
-    /// what that estimate may be off, whichever is later. Milliseconds.
-    double earliestCopy = 0;
+    /// what that estimate may be off, whichever is later.
+    ServerStampMS earliestCopy = 0;
     /// The stamps, from `earliestCopy` on, of the copies of the same sender and words that the
     /// client knows as other messages': those that the chat held when it was sent, and those that
     /// answered or held other messages since. A history's copies of those are not this one.
-    std::vector<double> alreadyHeld;
+    std::vector<ServerStampMS> alreadyHeld;
     /// Its connection was given up, so it may or may not have reached the server. The chat's next
     /// history tells.
     bool unsure = false;
@@ -134,16 +134,16 @@ void messageSent(const std::string& chatID, const SharedMessage& message);
 /// A message whose connection was given up has gone out again on this one.
 void messageSentAgain(WaitingMessage& waiting);
 /// Whether `stamp` is `earliest` or later, where stamps a millisecond apart count as the same.
-[[nodiscard]] bool stampedAtOrAfter(double stamp, double earliest);
+[[nodiscard]] bool stampedAtOrAfter(ServerStampMS stamp, ServerStampMS earliest);
 /// Whether a copy from this sender, with these words and this stamp, can be the server's copy of
 /// the waiting message.
 [[nodiscard]] bool couldHold(const WaitingMessage& waiting, const std::string& sender,
-                             const std::string& content, double stamp);
+                             const std::string& content, ServerStampMS stamp);
 /// Takes the user's message of that chat whose stamp comes back thus; null when none waits.
-SharedMessage messageAnswered(const std::string& chatID, double echoedStamp);
+SharedMessage messageAnswered(const std::string& chatID, ServerStampMS echoedStamp);
 /// The server's copy of one of the user's messages in that chat, with these words and its stamp,
 /// is known as that message's, by its answer or in a history: it holds no other message that waits.
-void copyTaken(const std::string& chatID, const std::string& content, double serverStamp);
+void copyTaken(const std::string& chatID, const std::string& content, ServerStampMS serverStamp);
 
 // Data requests: boards, histories and the push registration, whether the scheduler asks for them
 // or a record or a reply that disagrees with the client's copy does.

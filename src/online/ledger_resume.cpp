@@ -168,7 +168,7 @@ void holdAgainstHistory(Chat& chat, const std::vector<SharedMessage>& history) {
     // Each copy in the history stands for one message only.
     std::set<const ChatMessage*> claimed;
     const auto heldCopy = [&](const WaitingMessage& waiting) -> ChatMessage* {
-        std::vector<double> older = waiting.alreadyHeld;
+        std::vector<ServerStampMS> older = waiting.alreadyHeld;
         for (const SharedMessage& message : history) {
             if (!couldHold(waiting, message->sender, message->content, message->timestamp) ||
                 claimed.contains(message.get())) {

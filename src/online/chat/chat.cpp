@@ -17,22 +17,23 @@ constexpr RunSeconds typingNoticeLasts{5};
 
 }  // namespace
 
-ChatMessage::ChatMessage(std::string senderID, double stamp, std::string text, bool isConfirmed)
+ChatMessage::ChatMessage(std::string senderID, ServerStampMS stamp, std::string text,
+                         bool isConfirmed)
     : sender(std::move(senderID)),
       timestamp(stamp),
       content(std::move(text)),
       confirmed(isConfirmed),
       localTime(frameClock.frameRunTime) {}
 
-Chat::Chat(std::string otherUserID, bool hasReachedEnd, double readUpTo)
+Chat::Chat(std::string otherUserID, bool hasReachedEnd, ServerStampMS readUpTo)
     : otherUser(std::move(otherUserID)), reachedEnd(hasReachedEnd), readTimeStamp(readUpTo) {}
 
-SharedMessage Chat::MessageFind(double timestamp) const {
+SharedMessage Chat::MessageFind(ServerStampMS timestamp) const {
     const auto index = MessageFindIndex(timestamp);
     return index && messages[*index]->timestamp == timestamp ? messages[*index] : nullptr;
 }
 
-std::optional<std::size_t> Chat::MessageFindIndex(double timestamp) const {
+std::optional<std::size_t> Chat::MessageFindIndex(ServerStampMS timestamp) const {
     for (std::size_t index = messages.size(); index-- > 0;) {
         if (messages[index]->timestamp <= timestamp + stampTolerance) return index;
     }
@@ -91,7 +92,7 @@ void scr_chat_add_message(const std::string& chatID, SharedMessage message) {
     panel->messageAdded(chatID, std::move(message));
 }
 
-void replaceChat(const std::string& chatID, double readTimeStamp) {
+void replaceChat(const std::string& chatID, ServerStampMS readTimeStamp) {
     Chat replacement(chatID, false, readTimeStamp);
     replacement.awaitsHistory = true;
     if (const Chat* old = findChat(chatID)) {

@@ -20,15 +20,18 @@ struct PlacedEmoji {
     int line = 0;
 };
 
+/// A moment by the server's clock, in milliseconds since 1970, as the server stamps messages.
+using ServerStampMS = double;
+
 struct ChatMessage {
-    ChatMessage(std::string senderID, double stamp, std::string text, bool isConfirmed);
+    ChatMessage(std::string senderID, ServerStampMS stamp, std::string text, bool isConfirmed);
 
     /// Breaks the content into lines of that width, in pixels of the font.
     void CalculateText(const Font& font, double width);
 
     std::string sender;
-    /// Milliseconds by the server's clock; the client's estimate of it until confirmed.
-    double timestamp;
+    /// The client's estimate of the server's clock until confirmed.
+    ServerStampMS timestamp;
     std::string content;
     bool confirmed;                             ///< The server has it.
     RunTime localTime;                          ///< When this record was made.
@@ -40,12 +43,12 @@ struct ChatMessage {
 using SharedMessage = std::shared_ptr<ChatMessage>;
 
 struct Chat {
-    Chat(std::string otherUserID, bool hasReachedEnd, double readUpTo);
+    Chat(std::string otherUserID, bool hasReachedEnd, ServerStampMS readUpTo);
 
     /// The message at `MessageFindIndex`, if it has exactly that stamp; else null.
-    [[nodiscard]] SharedMessage MessageFind(double timestamp) const;
+    [[nodiscard]] SharedMessage MessageFind(ServerStampMS timestamp) const;
     /// The newest message that is stamped at most a millisecond later.
-    [[nodiscard]] std::optional<std::size_t> MessageFindIndex(double timestamp) const;
+    [[nodiscard]] std::optional<std::size_t> MessageFindIndex(ServerStampMS timestamp) const;
     /// Puts the message just after the one that `MessageFindIndex` gives, or else first. A full
     /// chat keeps its newest messages (see "online/limits.h"): the one that would then stand first
     /// gives way, and is returned. That is the message itself when it is older than all that the
@@ -63,7 +66,7 @@ struct Chat {
     /// The records have listed the chat, and its history has not come since: whatever else comes
     /// meanwhile joins that history and does not stand in for it.
     bool awaitsHistory = false;
-    double readTimeStamp;  ///< Messages stamped later are unread.
+    ServerStampMS readTimeStamp;  ///< Messages stamped later are unread.
     std::optional<RunTime> otherUserTypingTime;
 };
 
@@ -84,7 +87,7 @@ void scr_chat_add_message(const std::string& chatID, SharedMessage message);
 /// Stores a chat whose history is still to be fetched, in place of any with that id. What that one
 /// held stays in view until the history comes, and it is read up to the later of that stamp and the
 /// one it had.
-void replaceChat(const std::string& chatID, double readTimeStamp);
+void replaceChat(const std::string& chatID, ServerStampMS readTimeStamp);
 
 /// Tells the chat panel that a chat's messages have changed in some other way than by adding one.
 void chatChanged(const std::string& chatID);

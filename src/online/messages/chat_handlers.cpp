@@ -21,7 +21,7 @@ bool takeOut(Chat& chat, const SharedMessage& message) {
     return std::erase(chat.messages, message) > 0;
 }
 
-void confirmSentMessage(Chat& chat, const SharedMessage& message, double serverStamp) {
+void confirmSentMessage(Chat& chat, const SharedMessage& message, ServerStampMS serverStamp) {
     if (!takeOut(chat, message)) return;
     message->timestamp = chat.readTimeStamp = serverStamp;
     message->confirmed = true;
@@ -59,9 +59,9 @@ void insertHistory(Chat& chat, const std::vector<SharedMessage>& history) {
 void scr_network_chat_message_reply(BufferReader& package) {
     const int code = package.u8();
     const std::string chatID = buffer_read_guid(package);
-    const double echoedStamp = buffer_read_u64(package);
+    const ServerStampMS echoedStamp = buffer_read_u64(package);
     const bool accepted = code == results::accepted;
-    const double serverStamp = accepted ? buffer_read_u64(package) : 0;
+    const ServerStampMS serverStamp = accepted ? buffer_read_u64(package) : 0;
     const SharedMessage message = messageAnswered(chatID, echoedStamp);
     Chat* chat = findChat(chatID);
     if (accepted) {

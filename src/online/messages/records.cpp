@@ -65,7 +65,7 @@ GameInfo scr_network_read_game_info(BufferReader& package) {
 
 SharedMessage scr_network_read_chat_message(BufferReader& package) {
     std::string sender = buffer_read_guid(package);
-    const double timestamp = buffer_read_u64(package);
+    const ServerStampMS timestamp = buffer_read_u64(package);
     return std::make_shared<ChatMessage>(std::move(sender), timestamp, package.text(), true);
 }
 

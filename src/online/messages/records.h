@@ -49,7 +49,7 @@ struct GameInfo {
 
 struct ChatInfo {
     std::string otherUser;
-    double readTimeStamp = 0;  ///< Milliseconds.
+    ServerStampMS readTimeStamp = 0;
 };
 
 /// What a sign-in, or a resumed session, brings.
