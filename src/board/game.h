@@ -35,14 +35,19 @@ inline constexpr int defaultTurnLength = 86400;
 inline constexpr std::string_view localEnemyID = "localEnemy";
 
 /// A move that was sent to the server, with the match as it stood before it.
-struct SentMove {
-    Cell cell;
+/// What a move changes in its match besides its piece: the fields of `Game` of the same names.
+struct MatchStanding {
     Slot turn = Slot::None;
     int turnCount = 0;
     int player1Wins = 0;
     int player2Wins = 0;
     std::optional<Cell> lastPiece;
     GameState state = GameState::Play;
+};
+
+struct SentMove {
+    Cell cell;
+    MatchStanding before;  ///< The match as it stood before the move, to go back to.
     /// The server refused it; the board that is downloaded then tells whether it stands.
     bool refused = false;
 };

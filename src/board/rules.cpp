@@ -16,6 +16,19 @@ void countTurn(Game& game) {
     game.saveString.reset();  // A count at its limit no longer shows that the match has changed.
 }
 
+/// Calls `copy` with each field of the match that a move changes besides its piece, and the field
+/// of the same name in `standing`: the one list of them, for keeping them and for putting them
+/// back.
+template <class Match, class Standing, class Copy>
+void eachStandingField(Match& game, Standing& standing, Copy copy) {
+    copy(game.turn, standing.turn);
+    copy(game.turnCount, standing.turnCount);
+    copy(game.player1Wins, standing.player1Wins);
+    copy(game.player2Wins, standing.player2Wins);
+    copy(game.lastPiece, standing.lastPiece);
+    copy(game.state, standing.state);
+}
+
 }  // namespace
 
 LineMask scr_check_victory(const Grid& grid, Cell cell) {
@@ -93,27 +106,19 @@ void startNextRound(Game& game) {
 }
 
 void rememberSentMove(Game& game, Cell cell) {
-    game.sentMove = {.cell = cell,
-                     .turn = game.turn,
-                     .turnCount = game.turnCount,
-                     .player1Wins = game.player1Wins,
-                     .player2Wins = game.player2Wins,
-                     .lastPiece = game.lastPiece,
-                     .state = game.state};
+    game.sentMove = {.cell = cell};
+    eachStandingField(game, game.sentMove->before,
+                      [](const auto& field, auto& kept) { kept = field; });
 }
 
 void restoreBeforeMove(Game& game, const SentMove& move) {
-    game.state = move.state;
-    game.turn = move.turn;
-    game.turnCount = move.turnCount;
-    game.player1Wins = move.player1Wins;
-    game.player2Wins = move.player2Wins;
-    game.lastPiece = move.lastPiece;
+    eachStandingField(game, move.before, [](auto& field, const auto& kept) { field = kept; });
 }
 
 void takeBackSentMove(Game& game) {
     const std::optional<SentMove> move = std::exchange(game.sentMove, std::nullopt);
-    if (!move || game.lastPiece != move->cell || game.turnCount != countedUp(move->turnCount)) {
+    if (!move || game.lastPiece != move->cell ||
+        game.turnCount != countedUp(move->before.turnCount)) {
         return;
     }
     scr_set_piece(move->cell, Slot::None, game);

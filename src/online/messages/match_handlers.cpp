@@ -265,7 +265,7 @@ void scr_network_game_restart_reply(BufferReader& package) {
     const GamePtr game = gameStore.find(matchID);
     if (!game) return;
     Restart restart = readRestart(package);
-    if (game->sentMove && game->sentMove->turnCount == restart.turnCount) {
+    if (game->sentMove && game->sentMove->before.turnCount == restart.turnCount) {
         // The user has been quicker than this reply, and has made the round's first move.
         restart.turn = game->turn;
         restart.turnCount = game->turnCount;
