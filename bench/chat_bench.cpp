@@ -47,11 +47,13 @@ BENCHMARK(chatFrame)->Unit(benchmark::kMillisecond);
 /// The one frame in which all messages are broken into lines.
 void chatRebuildFrame(benchmark::State& state) {
     Driver driver;
-    openLongChat(driver);
+    const oMenuChat& panel = openLongChat(driver);
     for ([[maybe_unused]] auto step : state) {
         chatChanged(otherUser);
         driver.frame();
     }
+    state.counters["clumps"] = static_cast<double>(panel.chatClumps.size());
+    state.SetLabel("at most 4 ms");
 }
 BENCHMARK(chatRebuildFrame)->Unit(benchmark::kMillisecond);
 

@@ -18,8 +18,6 @@ public:
     /// The next package that has arrived whole; the first is the request in the connection package.
     /// Throws `DecodeError` when the stream is not the protocol, or was tampered with.
     [[nodiscard]] std::optional<Bytes> nextPackage();
-    /// Drops what has arrived and is not yet taken.
-    void forget() { received_.clear(); }
 
     /// The frame that carries a package to the client. The first package must have arrived.
     [[nodiscard]] Bytes frame(ByteView package) const;

@@ -70,13 +70,12 @@ public:
                                 });
     }
 
-    /// Also drops whatever has been read and not yet handled, so nothing more of this connection is
-    /// handled from here on, even if a read that has already finished is still to be taken.
+    /// Nothing more of this connection is handled from here on: not what it holds, nor what is left
+    /// in the channel, nor what a read that has already finished brings. Every package is taken in
+    /// `handleAll`, which stops once `ended_` is set, as `take` and `handOn` do before it.
     void close() {
         if (holds()) --service_.holdingCount;
         ended_ = true;
-        held_.clear();
-        channel_.forget();
         std::error_code ignored;
         socket_.close(ignored);
         timer_.cancel();
