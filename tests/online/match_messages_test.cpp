@@ -322,14 +322,24 @@ TEST_F(MatchMessagesTest, ALateReplyToARestartLeavesTheMoveMadeSince) {
     EXPECT_EQ(std::tie(game.turn, game.turnCount, game.player2Wins), std::tuple(Slot::Ring, 12, 5));
 }
 
-TEST_F(MatchMessagesTest, ABoardThatCrossedTheUsersMoveIsDownloadedAgain) {
-    play();
-    tapCell(driver, {5, 5});
-    server.deliver("4C" + matchID + "0B 00" + repeated("00", 31));
-    ASSERT_EQ(match().grid, Grid(11, 11));
-    server.takeSent();
-    server.deliver("8E" + matchID + "00" + number(4242, 8) + "03000000 01");
-    EXPECT_THAT(server.takeSent(), packagesAre({boardRequest}));
+/// A board that left the server before the user's move reached it keeps the move in view while it
+/// waits for its answer. One that has its cell taken can't, and is downloaded again once the answer
+/// says that the move stands.
+TEST_F(MatchMessagesTest, ABoardThatCrossedTheUsersMoveKeepsItInViewOrIsDownloadedAgain) {
+    for (const bool cellTaken : {false, true}) {
+        SCOPED_TRACE(cellTaken ? "the cell taken on that board" : "the cell free on it");
+        play();
+        tapCell(driver, {5, 5});
+        ASSERT_THAT(server.takeSent(), packagesAre({"8D" + matchID + "05 05"}));
+        server.deliver(boardReply(cellTaken ? std::vector<Cell>{{0, 0}, {5, 5}}
+                                            : std::vector<Cell>{{0, 0}, {1, 1}}));
+        const Slot atTheMove = cellTaken ? Slot::Ring : Slot::Cross;
+        EXPECT_EQ(match().grid[(Cell{5, 5})], atTheMove);
+        EXPECT_EQ(shown()[(Cell{5, 5})], atTheMove);
+        server.deliver("8E" + matchID + "00" + number(4242, 8) + "03000000 01");
+        EXPECT_THAT(server.takeSent(), cellTaken ? packagesAre({boardRequest}) : packagesAre({}));
+        driver.quit();
+    }
 }
 
 TEST_F(MatchMessagesTest, ABoardThatCrossedTheUsersRestartIsDownloadedAgain) {

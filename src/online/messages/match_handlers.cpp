@@ -104,6 +104,14 @@ void settleRefusedMove(Game& game, const Grid& board) {
     scr_menu_create_popup(localize("menu_game", "move_refused"));
 }
 
+/// A board that was under way while the user's move went out may predate it: the move, which waits
+/// for its answer, stays where the board has room for it.
+void keepPendingMove(const Game& game, Grid& board) {
+    if (!game.sentMove || game.sentMove->refused) return;
+    const Cell cell = game.sentMove->cell;
+    if (board.contains(cell) && board[cell] == Slot::None) board[cell] = game.myPiece;
+}
+
 // A board that was under way while the user moved, or began a new round, has undone that.
 
 bool lacksSentMove(const Game& game) {
@@ -194,6 +202,7 @@ void scr_network_game_board_data_reply(BufferReader& package) {
     buffer_read_grid(package, grid);
     game->downloaded = true;
     settleRefusedMove(*game, grid);
+    keepPendingMove(*game, grid);
     replaceBoard(*game, std::move(grid));
 }
 
