@@ -76,6 +76,13 @@ WaitingMessage waitingFor(const std::string& chatID, const SharedMessage& messag
     return waiting;
 }
 
+/// Finds the waiting changes of that kind to that match.
+auto changeOf(MatchChange change, const std::string& matchID) {
+    return [change, &matchID](const WaitingChange& waiting) {
+        return waiting.change == change && waiting.matchID == matchID;
+    };
+}
+
 /// One of the updates under way has its answer; the last takes the mark off the account file.
 void updateAnswered(std::vector<RunTime>& underWay, bool& unsentMark) {
     if (underWay.empty()) return;
@@ -126,12 +133,14 @@ void changeSent(WaitingChange change) {
 }
 
 bool changeAnswered(MatchChange change, const std::string& matchID) {
-    const auto found = std::ranges::find_if(ledger.changes, [&](const WaitingChange& waiting) {
-        return waiting.change == change && waiting.matchID == matchID;
-    });
+    const auto found = std::ranges::find_if(ledger.changes, changeOf(change, matchID));
     if (found == ledger.changes.end()) return false;
     ledger.changes.erase(found);
     return true;
+}
+
+bool changeWaiting(MatchChange change, const std::string& matchID) {
+    return std::ranges::any_of(ledger.changes, changeOf(change, matchID));
 }
 
 void messageSent(const std::string& chatID, const SharedMessage& message) {

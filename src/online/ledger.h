@@ -127,6 +127,8 @@ bool requestAnswered(FormRequest form, int stage = 0);
 void changeSent(WaitingChange change);
 /// Clears the oldest such change of the match. False when none waited.
 bool changeAnswered(MatchChange change, const std::string& matchID);
+/// Whether such a change of the match waits for its answer.
+[[nodiscard]] bool changeWaiting(MatchChange change, const std::string& matchID);
 
 // Chat messages.
 

@@ -342,12 +342,19 @@ TEST_F(MatchMessagesTest, ABoardThatCrossedTheUsersMoveKeepsItInViewOrIsDownload
     }
 }
 
-TEST_F(MatchMessagesTest, ABoardThatCrossedTheUsersRestartIsDownloadedAgain) {
+/// A board that left the server before the user's new round reached it holds the round that has
+/// ended: the new round stays as the user began it, and needs no download once it is answered.
+TEST_F(MatchMessagesTest, ABoardThatCrossedTheUsersRestartLeavesTheNewRoundInView) {
     play({.state = 2, .turn = 2, .turnCount = 10}, fourEach);
     driver.tapTag("again");
     server.deliver(boardReply(fourEach));
+    EXPECT_EQ(match().grid, Grid(11, 11));
+    idle(1.5);  // The board's clearing plays out.
+    EXPECT_EQ(shown(), Grid(11, 11));
     server.deliver("92" + matchID + "01 0B000000" + number(4242, 8) + "02000000 05000000");
-    EXPECT_THAT(server.takeSent(), packagesAre({"91" + matchID, boardRequest}));
+    idle(1);
+    EXPECT_THAT(server.takeSent(), packagesAre({"91" + matchID}));
+    EXPECT_EQ(shown(), Grid(11, 11));
 }
 
 /// A notice that the match has passed, as a server may repeat what the resumed records hold,

@@ -104,9 +104,12 @@ void settleRefusedMove(Game& game, const Grid& board) {
     scr_menu_create_popup(localize("menu_game", "move_refused"));
 }
 
-/// A board that was under way while the user's move went out may predate it: the move, which waits
-/// for its answer, stays where the board has room for it.
-void keepPendingMove(const Game& game, Grid& board) {
+/// A board that was under way while the user's new round or move went out may predate them. The
+/// server takes requests in their order, so while the new round waits for its answer the board
+/// holds the round that has ended; and the move, which waits for its answer, stays where the board
+/// has room for it.
+void keepPendingChanges(const Game& game, Grid& board) {
+    if (changeWaiting(MatchChange::Restart, game.identifier)) board.fill(Slot::None);
     if (!game.sentMove || game.sentMove->refused) return;
     const Cell cell = game.sentMove->cell;
     if (board.contains(cell) && board[cell] == Slot::None) board[cell] = game.myPiece;
@@ -202,7 +205,7 @@ void scr_network_game_board_data_reply(BufferReader& package) {
     buffer_read_grid(package, grid);
     game->downloaded = true;
     settleRefusedMove(*game, grid);
-    keepPendingMove(*game, grid);
+    keepPendingChanges(*game, grid);
     replaceBoard(*game, std::move(grid));
 }
 
