@@ -83,6 +83,13 @@ auto changeOf(MatchChange change, const std::string& matchID) {
     };
 }
 
+/// Finds the waiting data requests of that kind about that match or chat.
+auto requestOf(DataRequest request, const std::string& about) {
+    return [request, &about](const WaitingData& waiting) {
+        return waiting.request == request && waiting.about == about;
+    };
+}
+
 /// One of the updates under way has its answer; the last takes the mark off the account file.
 void updateAnswered(std::vector<RunTime>& underWay, bool& unsentMark) {
     if (underWay.empty()) return;
@@ -177,15 +184,11 @@ void dataRequested(DataRequest request, std::string about) {
 }
 
 bool dataUnderWay(DataRequest request, const std::string& about) {
-    return std::ranges::any_of(ledger.data, [&](const WaitingData& waiting) {
-        return waiting.request == request && waiting.about == about;
-    });
+    return std::ranges::any_of(ledger.data, requestOf(request, about));
 }
 
 void dataAnswered(DataRequest request, const std::string& about) {
-    const auto found = std::ranges::find_if(ledger.data, [&](const WaitingData& waiting) {
-        return waiting.request == request && waiting.about == about;
-    });
+    const auto found = std::ranges::find_if(ledger.data, requestOf(request, about));
     if (found != ledger.data.end()) ledger.data.erase(found);
 }
 
