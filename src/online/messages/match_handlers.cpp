@@ -104,10 +104,10 @@ void settleRefusedMove(Game& game, const Grid& board) {
     scr_menu_create_popup(localize("menu_game", "move_refused"));
 }
 
-/// A board that was under way while the user's new round or move went out may predate them. The
-/// server takes requests in their order, so while the new round waits for its answer the board
-/// holds the round that has ended; and the move, which waits for its answer, stays where the board
-/// has room for it.
+/// A board that was under way while the user's new round or move went out may predate them. While
+/// the new round waits for its answer, a board is the ended round's, sent before the server took
+/// the new one, or the new round's, which is empty but for the user's move: the round shows empty.
+/// The move, which waits for its answer, stays where the board has room for it.
 void keepPendingChanges(const Game& game, Grid& board) {
     if (changeWaiting(MatchChange::Restart, game.identifier)) board.fill(Slot::None);
     if (!game.sentMove || game.sentMove->refused) return;
@@ -115,7 +115,8 @@ void keepPendingChanges(const Game& game, Grid& board) {
     if (board.contains(cell) && board[cell] == Slot::None) board[cell] = game.myPiece;
 }
 
-// A board that was under way while the user moved, or began a new round, has undone that.
+// Where a board that crossed the user's move or new round could not keep it, the board is asked for
+// again once the answer has come.
 
 bool lacksSentMove(const Game& game) {
     if (!game.sentMove) return false;
