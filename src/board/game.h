@@ -34,7 +34,6 @@ inline constexpr int defaultTurnLength = 86400;
 /// The user id of the second local player and of the computer.
 inline constexpr std::string_view localEnemyID = "localEnemy";
 
-/// A move that was sent to the server, with the match as it stood before it.
 /// What a move changes in its match besides its piece: the fields of `Game` of the same names.
 struct MatchStanding {
     Slot turn = Slot::None;
@@ -45,6 +44,7 @@ struct MatchStanding {
     GameState state = GameState::Play;
 };
 
+/// A move that was sent to the server, with the match as it stood before it.
 struct SentMove {
     Cell cell;
     MatchStanding before;  ///< The match as it stood before the move, to go back to.
