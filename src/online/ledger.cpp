@@ -1,7 +1,6 @@
 #include "online/ledger.h"
 
 #include <algorithm>
-#include <iterator>
 #include <ranges>
 
 #include "foundation/account.h"
@@ -49,22 +48,15 @@ void tellRequestLost(FormRequest request) {
 /// a slow round trip, and the drift of a frame clock between pings.
 constexpr double clockEstimateMargin = 2000;
 
-/// The messages of the chat that the server has.
-std::vector<SharedMessage> confirmedIn(const Chat* chat) {
-    std::vector<SharedMessage> confirmed;
-    if (chat != nullptr) {
-        std::ranges::copy_if(chat->messages, std::back_inserter(confirmed),
-                             &ChatMessage::confirmed);
-    }
-    return confirmed;
-}
-
 /// Where the server's copy of a message sent now can stand in a history, and which copies of the
 /// same words that the chat already holds there are not it.
 WaitingMessage waitingFor(const std::string& chatID, const SharedMessage& message) {
     WaitingMessage waiting{.chatID = chatID, .message = message, .sentAt = RunClock::now()};
-    const std::vector<SharedMessage> confirmed = confirmedIn(findChat(chatID));
     waiting.earliestCopy = message->timestamp - clockEstimateMargin;
+    const Chat* chat = findChat(chatID);
+    if (chat == nullptr) return waiting;
+    // The messages that the server has.
+    auto confirmed = chat->messages | std::views::filter(&ChatMessage::confirmed);
     for (const SharedMessage& held : confirmed) {
         waiting.earliestCopy = std::max(waiting.earliestCopy, held->timestamp);
     }
